@@ -1,0 +1,39 @@
+#pragma once
+// The trajectory engine. CalculateBallistics computes one shot at one range from
+// the inputs in the shot variable store and leaves every output and working
+// quantity there:
+//
+//   inputs (store) -> air correction of the ballistic coefficient -> zero search
+//   (only when vZeroAngle is 0) -> main integration to zero + target range ->
+//   velocity, energy, time, drop, path, drift, lead, MOA -> store
+//
+// The whole call works on local copies and writes the store at the end, so a call
+// that raises leaves the store exactly as it was. It raises BallisticsError for
+// inputs it cannot compute (muzzle velocity, coefficient or pressure not above 0,
+// an altitude without air) and for a shot it cannot finish (the zero or the target
+// is out of reach); every loop is bounded.
+
+#include <cstdint>
+
+void CalculateBallistics();
+
+namespace ballistics {
+
+// Limits that end a flight that would otherwise never reach its range.
+inline constexpr double kMaxFlightSeconds = 60.0;
+inline constexpr long kMaxMainSteps = 2'000'000;
+inline constexpr long kMaxSearchSteps = 10'000'000;
+
+// Forgets the remembered zero search (tests and benchmarks that time the search).
+void clearSearchMemo();
+
+} // namespace ballistics
+
+namespace ballistics {
+
+// The protocol of callers that show elevation corrections: a call at the zero
+// range, vMOAAtZero from it, then a call at the target range (vZeroAngle := 0
+// before each call).
+void calculateWithElevation(std::int32_t targetRange);
+
+} // namespace ballistics
