@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+// Waits for its own window; for now the window with its name, caption and size.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+};

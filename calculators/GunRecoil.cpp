@@ -1,0 +1,8 @@
+#include "calculators/GunRecoil.h"
+
+TfrmGunRecoil::TfrmGunRecoil(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGunRecoil"));
+    setWindowTitle(QStringLiteral("Gun Recoil"));
+    resize(265, 347);
+}

@@ -1,0 +1,8 @@
+#include "calculators/MVCalculations.h"
+
+TfrmMVCalculations::TfrmMVCalculations(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMVCalculations"));
+    setWindowTitle(QStringLiteral("Muzzle Velocity"));
+    resize(385, 406);
+}

@@ -1,0 +1,8 @@
+#include "outputs/CompareLoads.h"
+
+TfrmCompareLoads::TfrmCompareLoads(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCompareLoads"));
+    setWindowTitle(QStringLiteral("Compare Loads"));
+    resize(781, 618);
+}

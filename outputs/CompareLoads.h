@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+// Waits for its own window; for now the window with its name, caption and size.
+class TfrmCompareLoads : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmCompareLoads(QWidget* parent = nullptr);
+};

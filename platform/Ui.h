@@ -1,0 +1,47 @@
+#pragma once
+// The user-facing services the windows call: messages, Yes/No confirmations, the
+// open/save/print dialogs, the busy cursor and page opening. The running program
+// uses QtUi; tests install a recording fake (tests/support/FakeUi.h) so that no
+// test ever blocks on a modal box.
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // A modal message with an OK button. "\r" in the text is a line break.
+    virtual void showMessage(const QString& text) = 0;
+    // A modal Yes/No question; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // The chosen file, or "" when the user cancelled.
+    virtual QString openFileName(const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& suggestedPath,
+                                 const QString& filter) = 0;
+    // The print dialog for the printer; false when cancelled.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // The hourglass while true; nested calls count.
+    virtual void setBusy(bool busy) = 0;
+    // Shows a file, folder or web address in its default application. Never fails
+    // visibly: the result only tells tests whether it was handed on.
+    virtual bool openPage(const QString& pathOrAddress) = 0;
+};
+
+// The process's Ui (a QtUi unless a test installed another one).
+Ui& ui();
+// Installs `replacement` (not owned) until the returned previous one is put back;
+// nullptr restores the Qt implementation.
+Ui* setUi(Ui* replacement);
+
+// The busy cursor for the lifetime of the object.
+class BusyCursor {
+public:
+    BusyCursor() { ui().setBusy(true); }
+    ~BusyCursor() { ui().setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};

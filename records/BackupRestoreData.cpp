@@ -1,0 +1,8 @@
+#include "records/BackupRestoreData.h"
+
+TfrmBackupRestore::TfrmBackupRestore(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBackupRestore"));
+    setWindowTitle(QStringLiteral("Backup/Restore Data"));
+    resize(351, 328);
+}
