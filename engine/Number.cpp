@@ -18,7 +18,8 @@ int bitLength(u128 v)
 
 u128 magnitude(std::int64_t v)
 {
-    return v < 0 ? u128(0) - u128(static_cast<std::uint64_t>(v)) : u128(static_cast<std::uint64_t>(v));
+    const auto bits = static_cast<std::uint64_t>(v);
+    return u128(v < 0 ? std::uint64_t{0} - bits : bits);
 }
 
 std::int64_t withSign(bool negative, u128 mag)

@@ -31,22 +31,25 @@ std::int64_t divCountsExact(std::int64_t a, std::int64_t b);
 
 // p approximates a real x that is one correctly rounded product or quotient away
 // (|p - x| <= |p| * 2^-52). Sets out to x rounded half-even when p decides it.
-inline bool roundFast(double p, std::int64_t& out)
+[[gnu::always_inline]] inline bool roundFast(double p, std::int64_t& out)
 {
     const double a = std::fabs(p);
-    if (!(a < 0x1p51))
+    if (!(a < 0x1p50))
         return false;
-    const double fl = std::floor(p);
-    const double frac = p - fl;
-    if (std::fabs(frac - 0.5) <= a * 0x1p-52)
+    // Adding and removing 1.5 * 2^52 rounds to the nearest integer (ties to even)
+    // without a call to floor; the difference to p is exact.
+    constexpr double kMagic = 0x1.8p52;
+    const double nearest = (p + kMagic) - kMagic;
+    const double offset = std::fabs(p - nearest);
+    if (std::fabs(offset - 0.5) <= a * 0x1p-52 + 0x1p-60)
         return false;
-    out = static_cast<std::int64_t>(fl) + (frac > 0.5 ? 1 : 0);
+    out = static_cast<std::int64_t>(nearest);
     return true;
 }
 
 inline constexpr std::int64_t kExactDoubleInt = std::int64_t{1} << 53;
 
-inline std::int64_t mulDouble(std::int64_t count, double d)
+[[gnu::always_inline]] inline std::int64_t mulDouble(std::int64_t count, double d)
 {
     std::int64_t out;
     if (count > -kExactDoubleInt && count < kExactDoubleInt &&
@@ -55,7 +58,7 @@ inline std::int64_t mulDouble(std::int64_t count, double d)
     return mulDoubleExact(count, d);
 }
 
-inline std::int64_t divDouble(std::int64_t count, double d)
+[[gnu::always_inline]] inline std::int64_t divDouble(std::int64_t count, double d)
 {
     if (d == 0.0)
         throwDivisionByZero();
@@ -226,7 +229,7 @@ private:
 constexpr Number I(std::int32_t i) { return Number::integer(i); }
 constexpr Number D(double d) { return Number::dbl(d); }
 
-inline Number operator+(Number a, Number b)
+[[gnu::always_inline]] inline Number operator+(Number a, Number b)
 {
     using namespace f4detail;
     if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4)
@@ -236,7 +239,7 @@ inline Number operator+(Number a, Number b)
     return Number::dbl(checked(a.toDouble() + b.toDouble()));
 }
 
-inline Number operator-(Number a, Number b)
+[[gnu::always_inline]] inline Number operator-(Number a, Number b)
 {
     using namespace f4detail;
     if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4)
@@ -246,7 +249,7 @@ inline Number operator-(Number a, Number b)
     return Number::dbl(checked(a.toDouble() - b.toDouble()));
 }
 
-inline Number operator-(Number a)
+[[gnu::always_inline]] inline Number operator-(Number a)
 {
     using namespace f4detail;
     switch (a.kind_) {
@@ -260,7 +263,7 @@ inline Number operator-(Number a)
     return a;
 }
 
-inline Number operator*(Number a, Number b)
+[[gnu::always_inline]] inline Number operator*(Number a, Number b)
 {
     using namespace f4detail;
     if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4) {
@@ -284,7 +287,7 @@ inline Number operator*(Number a, Number b)
     return Number::dbl(checked(a.toDouble() * b.toDouble()));
 }
 
-inline Number operator/(Number a, Number b)
+[[gnu::always_inline]] inline Number operator/(Number a, Number b)
 {
     using namespace f4detail;
     if (a.kind_ == Kind::F4) {
