@@ -17,8 +17,7 @@ bool guard(const std::function<void()>& f);
 // the handler is a member without arguments, run inside guard().
 template <typename Sender, typename Signal, typename Receiver, typename Handler>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, Receiver* receiver,
-                                       Handler handler)
-{
+                                       Handler handler) {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto&&...) {
         guard([&] { std::invoke(handler, receiver); });
     });

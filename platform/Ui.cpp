@@ -1,0 +1,102 @@
+#include "platform/Ui.h"
+
+#include "platform/QtUi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+Ui* installedUi = nullptr;
+
+QtUi& qtUi() {
+    static QtUi instance;
+    return instance;
+}
+
+// Boxes belong to the window the user is working in, so they stay on top of it.
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+QString boxTitle() {
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Quarn") : name;
+}
+
+} // namespace
+
+Ui& ui() {
+    return installedUi ? *installedUi : qtUi();
+}
+
+Ui* setUi(Ui* replacement) {
+    return std::exchange(installedUi, replacement);
+}
+
+QString messageBoxText(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QUrl pageUrl(const QString& pathOrAddress) {
+    static const QStringList kAddressSchemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                                QStringLiteral("mailto"), QStringLiteral("ftp"),
+                                                QStringLiteral("file")};
+    const QUrl address(pathOrAddress, QUrl::StrictMode);
+    if (address.isValid() && kAddressSchemes.contains(address.scheme(), Qt::CaseInsensitive))
+        return address;
+    return QUrl::fromLocalFile(QFileInfo(pathOrAddress).absoluteFilePath());
+}
+
+void QtUi::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), messageBoxText(text), QMessageBox::Ok,
+                    dialogParent());
+    box.exec();
+}
+
+bool QtUi::confirm(const QString& text) {
+    QMessageBox box(QMessageBox::Question, boxTitle(), messageBoxText(text),
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtUi::openFileName(const QString& caption, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
+}
+
+QString QtUi::saveFileName(const QString& caption, const QString& suggestedPath,
+                           const QString& filter) {
+    return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedPath, filter);
+}
+
+bool QtUi::choosePrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent ? parent : dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUi::setBusy(bool busy) {
+    if (busy) {
+        if (busyDepth_++ == 0)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (busyDepth_ > 0) {
+        if (--busyDepth_ == 0)
+            QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+bool QtUi::openPage(const QString& pathOrAddress) {
+    if (pathOrAddress.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(pageUrl(pathOrAddress));
+}
