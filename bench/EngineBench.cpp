@@ -9,14 +9,12 @@
 namespace {
 
 // The .308 load of the sanity case.
-void placeLoad(int zeroRange, int targetRange)
-{
+void placeLoad(int zeroRange, int targetRange) {
     shot::place({QStringLiteral("iZeroRange=%1").arg(zeroRange),
                  QStringLiteral("iTargetRange=%1").arg(targetRange)});
 }
 
-void BM_MainCalculation(benchmark::State& state)
-{
+void BM_MainCalculation(benchmark::State& state) {
     placeLoad(100, 1000);
     for (auto _ : state) {
         ballistics::clearSearchMemo(); // every main calculation pays for one search
@@ -26,8 +24,7 @@ void BM_MainCalculation(benchmark::State& state)
 }
 BENCHMARK(BM_MainCalculation)->Unit(benchmark::kMicrosecond);
 
-void BM_Engine251Calls(benchmark::State& state)
-{
+void BM_Engine251Calls(benchmark::State& state) {
     placeLoad(300, 0);
     for (auto _ : state) {
         ballistics::clearSearchMemo();
@@ -42,8 +39,7 @@ void BM_Engine251Calls(benchmark::State& state)
 BENCHMARK(BM_Engine251Calls)->Unit(benchmark::kMillisecond);
 
 // The zero search alone (no memo), at the report's 300-yard zero.
-void BM_ZeroSearch300(benchmark::State& state)
-{
+void BM_ZeroSearch300(benchmark::State& state) {
     placeLoad(300, 0);
     for (auto _ : state) {
         ballistics::clearSearchMemo();

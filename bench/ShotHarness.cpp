@@ -21,15 +21,24 @@ struct Input {
 
 // The kinds the main calculation stores.
 constexpr Input kInputs[] = {
-    {"iMuzzleVelocity", As::IntVar, "2650"},    {"vBallisticCoefficient", As::Dbl, "0.462"},
-    {"vSightHeight", As::Dbl, "1.5"},           {"iFiringAngle", As::IntVar, "0"},
-    {"iTargetRange", As::IntVar, "1000"},       {"iZeroRange", As::IntVar, "100"},
-    {"iBulletWeight", As::IntVar, "168"},       {"vTemperature", As::Int, "59"},
-    {"vAltitude", As::Int, "0"},                {"vPressure", As::Dbl, "29.92"},
-    {"vHumidity", As::Int, "50"},               {"vWindSpeed", As::Int, "0"},
-    {"iWindDirection", As::IntVar, "0"},        {"vRangeUnitFactor", As::UnitFactor, "1"},
-    {"vTargetSpeed", As::Dbl, "0"},             {"iDragFunction", As::IntVar, "1"},
-    {"vZeroAngle", As::ZeroAngle, "0"},         {"vMOAAtZero", As::F4, "0"},
+    {"iMuzzleVelocity", As::IntVar, "2650"},
+    {"vBallisticCoefficient", As::Dbl, "0.462"},
+    {"vSightHeight", As::Dbl, "1.5"},
+    {"iFiringAngle", As::IntVar, "0"},
+    {"iTargetRange", As::IntVar, "1000"},
+    {"iZeroRange", As::IntVar, "100"},
+    {"iBulletWeight", As::IntVar, "168"},
+    {"vTemperature", As::Int, "59"},
+    {"vAltitude", As::Int, "0"},
+    {"vPressure", As::Dbl, "29.92"},
+    {"vHumidity", As::Int, "50"},
+    {"vWindSpeed", As::Int, "0"},
+    {"iWindDirection", As::IntVar, "0"},
+    {"vRangeUnitFactor", As::UnitFactor, "1"},
+    {"vTargetSpeed", As::Dbl, "0"},
+    {"iDragFunction", As::IntVar, "1"},
+    {"vZeroAngle", As::ZeroAngle, "0"},
+    {"vMOAAtZero", As::F4, "0"},
     {"bGraphMode", As::Flag, "0"},
 };
 
@@ -38,14 +47,14 @@ const char* const kOutputs[] = {"vVelocityAtRange", "vEnergyAtRange", "vTimeOfFl
                                 "vLeadFeet",        "vLeadInches",    "vMOAFactor",
                                 "vMOAAtRange",      "vElevationMOA",  "vZeroAngle"};
 
-QString placeOne(const Input& in, const QString& value)
-{
+QString placeOne(const Input& in, const QString& value) {
     const QLocale c = QLocale::c();
     ShotStore& s = store();
     try {
         switch (in.kind) {
         case As::IntVar:
-            return setStoreValue(QString::fromLatin1(in.name), QString::number(textnum::toInt(value)))
+            return setStoreValue(QString::fromLatin1(in.name),
+                                 QString::number(textnum::toInt(value)))
                        ? QString()
                        : QStringLiteral("bad value");
         case As::Int:
@@ -80,8 +89,7 @@ QString placeOne(const Input& in, const QString& value)
     return {};
 }
 
-QString outputText(const Tagged& t)
-{
+QString outputText(const Tagged& t) {
     if (!t.isNumber())
         return t.str();
     const Number n = t.num();
@@ -104,8 +112,7 @@ QString outputText(const Tagged& t)
 
 } // namespace
 
-QString place(const QStringList& pairs)
-{
+QString place(const QStringList& pairs) {
     resetStore();
     for (const Input& in : kInputs)
         placeOne(in, QString::fromLatin1(in.defaultValue));
@@ -119,25 +126,23 @@ QString place(const QStringList& pairs)
         for (const Input& in : kInputs)
             if (name == QLatin1String(in.name))
                 known = &in;
-        const QString error = known ? placeOne(*known, value)
-                                    : (setStoreValue(name, value) ? QString()
-                                                                  : QStringLiteral("unknown name"));
+        const QString error =
+            known ? placeOne(*known, value)
+                  : (setStoreValue(name, value) ? QString() : QStringLiteral("unknown name"));
         if (!error.isEmpty())
             return QStringLiteral("%1: %2").arg(pair, error);
     }
     return {};
 }
 
-void run(bool mainProtocol)
-{
+void run(bool mainProtocol) {
     if (mainProtocol)
         ballistics::calculateWithElevation(store().iTargetRange);
     else
         CalculateBallistics();
 }
 
-QStringList outputs()
-{
+QStringList outputs() {
     ShotStore& s = store();
     const Tagged* values[] = {&s.vVelocityAtRange, &s.vEnergyAtRange, &s.vTimeOfFlight,
                               &s.vDropAtRange,     &s.vBulletPath,    &s.vWindDrift,

@@ -16,8 +16,7 @@ constexpr double kPi = 3.14159265;
 constexpr double kMphToFps = 1.466;
 
 // The speed from its components as single-precision squares; the root in double.
-inline Number speedOf(Number vx, Number vy)
-{
+inline Number speedOf(Number vx, Number vy) {
     const float fx = static_cast<float>(vx.toDouble());
     const float fy = static_cast<float>(vy.toDouble());
     const float s1 = fx * fx;
@@ -31,8 +30,7 @@ struct Drag {
     Number bc; // corrected coefficient
     Number w, r, bandA, bandM;
 
-    Number retardation(Number speed)
-    {
+    Number retardation(Number speed) {
         r = I(-1);
         bandA = I(-1);
         bandM = I(-1);
@@ -61,8 +59,7 @@ struct SearchKey {
     std::int32_t mv = 0, zeroRange = 0, dragCode = 0;
     Number bc, sightHeight, unitFactor;
 
-    bool operator==(const SearchKey& o) const
-    {
+    bool operator==(const SearchKey& o) const {
         return mv == o.mv && zeroRange == o.zeroRange && dragCode == o.dragCode &&
                bc.sameAs(o.bc) && sightHeight.sameAs(o.sightHeight) &&
                unitFactor.sameAs(o.unitFactor);
@@ -75,8 +72,7 @@ struct SearchMemo {
     SearchState state;
 };
 
-SearchMemo& searchMemo()
-{
+SearchMemo& searchMemo() {
     static SearchMemo memo;
     return memo;
 }
@@ -84,8 +80,7 @@ SearchMemo& searchMemo()
 // The zero search: halves the angle step at each turn across the sight line until
 // it is below 0.01 MOA. Raises when the search ends on a pass that fell short of
 // the zero range (no angle reaches it).
-SearchState zeroSearch(const SearchKey& key, Drag drag, Number g)
-{
+SearchState zeroSearch(const SearchKey& key, Drag drag, Number g) {
     const Number mv = I(key.mv);
     const Number startY = (-key.sightHeight) / I(12);
     const Number limit = (I(key.zeroRange) * key.unitFactor) * I(3);
@@ -167,8 +162,7 @@ SearchState zeroSearch(const SearchKey& key, Drag drag, Number g)
     return s;
 }
 
-void calculate()
-{
+void calculate() {
     using Reason = BallisticsError::Reason;
     ShotStore& st = store();
 
@@ -430,11 +424,12 @@ void calculate()
 } // namespace
 
 namespace ballistics {
-void clearSearchMemo() { searchMemo().valid = false; }
+void clearSearchMemo() {
+    searchMemo().valid = false;
+}
 } // namespace ballistics
 
-void CalculateBallistics()
-{
+void CalculateBallistics() {
     try {
         calculate();
     } catch (const NumberError&) {
@@ -445,8 +440,7 @@ void CalculateBallistics()
 
 namespace ballistics {
 
-void calculateWithElevation(std::int32_t targetRange)
-{
+void calculateWithElevation(std::int32_t targetRange) {
     ShotStore& st = store();
     st.iTargetRange = st.iZeroRange;
     st.vZeroAngle = I(0);

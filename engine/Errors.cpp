@@ -2,8 +2,7 @@
 
 namespace {
 
-QString numberText(NumberError::Reason reason)
-{
+QString numberText(NumberError::Reason reason) {
     switch (reason) {
     case NumberError::Reason::DivisionByZero:
         return QStringLiteral("Division by zero");
@@ -15,8 +14,7 @@ QString numberText(NumberError::Reason reason)
     return {};
 }
 
-QString ballisticsText(BallisticsError::Reason reason)
-{
+QString ballisticsText(BallisticsError::Reason reason) {
     switch (reason) {
     case BallisticsError::Reason::MuzzleVelocity:
         return QStringLiteral("The muzzle velocity must be greater than 0.");
@@ -47,15 +45,13 @@ QString ballisticsText(BallisticsError::Reason reason)
 QuarnError::QuarnError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 ConversionError::ConversionError(Target target, const QString& text)
-    : QuarnError((target == Target::Integer ? QStringLiteral("'%1' is not a valid integer value")
-                                            : QStringLiteral("'%1' is not a valid floating point value"))
+    : QuarnError((target == Target::Integer
+                      ? QStringLiteral("'%1' is not a valid integer value")
+                      : QStringLiteral("'%1' is not a valid floating point value"))
                      .arg(text)),
-      target_(target)
-{
-}
+      target_(target) {}
 
 NumberError::NumberError(Reason reason) : QuarnError(numberText(reason)), reason_(reason) {}
 
-BallisticsError::BallisticsError(Reason reason) : QuarnError(ballisticsText(reason)), reason_(reason)
-{
-}
+BallisticsError::BallisticsError(Reason reason)
+    : QuarnError(ballisticsText(reason)), reason_(reason) {}

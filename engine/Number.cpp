@@ -8,22 +8,19 @@
 namespace f4detail {
 namespace {
 
-int bitLength(u128 v)
-{
+int bitLength(u128 v) {
     const auto hi = static_cast<std::uint64_t>(v >> 64);
     if (hi)
         return 128 - std::countl_zero(hi);
     return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
-u128 magnitude(std::int64_t v)
-{
+u128 magnitude(std::int64_t v) {
     const auto bits = static_cast<std::uint64_t>(v);
     return u128(v < 0 ? std::uint64_t{0} - bits : bits);
 }
 
-std::int64_t withSign(bool negative, u128 mag)
-{
+std::int64_t withSign(bool negative, u128 mag) {
     if (mag > u128(std::numeric_limits<std::int64_t>::max()))
         throwOverflow();
     const auto v = static_cast<std::int64_t>(mag);
@@ -31,8 +28,7 @@ std::int64_t withSign(bool negative, u128 mag)
 }
 
 // n / d rounded half to even, d > 0.
-u128 roundDivU(u128 n, u128 d)
-{
+u128 roundDivU(u128 n, u128 d) {
     u128 q = n / d;
     const u128 r = n - q * d;
     const u128 rest = d - r;
@@ -42,8 +38,7 @@ u128 roundDivU(u128 n, u128 d)
 }
 
 // n / 2^k rounded half to even.
-u128 roundShiftU(u128 n, int k)
-{
+u128 roundShiftU(u128 n, int k) {
     if (k <= 0)
         return n;
     if (k >= 128)
@@ -57,8 +52,7 @@ u128 roundShiftU(u128 n, int k)
 }
 
 // |d| = mantissa * 2^exponent with an integer mantissa below 2^53.
-void decompose(double d, std::uint64_t& mantissa, int& exponent)
-{
+void decompose(double d, std::uint64_t& mantissa, int& exponent) {
     int e = 0;
     const double fr = std::frexp(std::fabs(d), &e);
     mantissa = static_cast<std::uint64_t>(std::ldexp(fr, 53));
@@ -67,12 +61,17 @@ void decompose(double d, std::uint64_t& mantissa, int& exponent)
 
 } // namespace
 
-void throwOverflow() { throw NumberError(NumberError::Reason::Overflow); }
-void throwDivisionByZero() { throw NumberError(NumberError::Reason::DivisionByZero); }
-void throwInvalid() { throw NumberError(NumberError::Reason::InvalidOperation); }
+void throwOverflow() {
+    throw NumberError(NumberError::Reason::Overflow);
+}
+void throwDivisionByZero() {
+    throw NumberError(NumberError::Reason::DivisionByZero);
+}
+void throwInvalid() {
+    throw NumberError(NumberError::Reason::InvalidOperation);
+}
 
-std::int64_t mulDoubleExact(std::int64_t count, double d)
-{
+std::int64_t mulDoubleExact(std::int64_t count, double d) {
     if (!std::isfinite(d))
         throwOverflow();
     if (count == 0 || d == 0.0)
@@ -90,8 +89,7 @@ std::int64_t mulDoubleExact(std::int64_t count, double d)
     return withSign(negative, roundShiftU(n, -e));
 }
 
-std::int64_t divDoubleExact(std::int64_t count, double d)
-{
+std::int64_t divDoubleExact(std::int64_t count, double d) {
     if (!std::isfinite(d))
         throwOverflow();
     if (d == 0.0)
@@ -114,14 +112,12 @@ std::int64_t divDoubleExact(std::int64_t count, double d)
     return withSign(negative, roundDivU(n, u128(m) << e));
 }
 
-std::int64_t mulCountsExact(std::int64_t a, std::int64_t b)
-{
+std::int64_t mulCountsExact(std::int64_t a, std::int64_t b) {
     const u128 n = magnitude(a) * magnitude(b);
     return withSign((a < 0) != (b < 0), roundDivU(n, kScale));
 }
 
-std::int64_t divCountsExact(std::int64_t a, std::int64_t b)
-{
+std::int64_t divCountsExact(std::int64_t a, std::int64_t b) {
     if (b == 0)
         throwDivisionByZero();
     const u128 n = magnitude(a) * u128(kScale);
@@ -130,8 +126,7 @@ std::int64_t divCountsExact(std::int64_t a, std::int64_t b)
 
 } // namespace f4detail
 
-std::int32_t Number::toInt() const
-{
+std::int32_t Number::toInt() const {
     switch (kind_) {
     case Kind::Integer:
         return i_;
@@ -146,8 +141,7 @@ std::int32_t Number::toInt() const
     return 0;
 }
 
-bool Number::sameAs(const Number& o) const
-{
+bool Number::sameAs(const Number& o) const {
     if (kind_ != o.kind_)
         return false;
     switch (kind_) {

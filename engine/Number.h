@@ -31,8 +31,7 @@ std::int64_t divCountsExact(std::int64_t a, std::int64_t b);
 
 // p approximates a real x that is one correctly rounded product or quotient away
 // (|p - x| <= |p| * 2^-52). Sets out to x rounded half-even when p decides it.
-[[gnu::always_inline]] inline bool roundFast(double p, std::int64_t& out)
-{
+[[gnu::always_inline]] inline bool roundFast(double p, std::int64_t& out) {
     const double a = std::fabs(p);
     if (!(a < 0x1p50))
         return false;
@@ -49,8 +48,7 @@ std::int64_t divCountsExact(std::int64_t a, std::int64_t b);
 
 inline constexpr std::int64_t kExactDoubleInt = std::int64_t{1} << 53;
 
-[[gnu::always_inline]] inline std::int64_t mulDouble(std::int64_t count, double d)
-{
+[[gnu::always_inline]] inline std::int64_t mulDouble(std::int64_t count, double d) {
     std::int64_t out;
     if (count > -kExactDoubleInt && count < kExactDoubleInt &&
         roundFast(static_cast<double>(count) * d, out))
@@ -58,8 +56,7 @@ inline constexpr std::int64_t kExactDoubleInt = std::int64_t{1} << 53;
     return mulDoubleExact(count, d);
 }
 
-[[gnu::always_inline]] inline std::int64_t divDouble(std::int64_t count, double d)
-{
+[[gnu::always_inline]] inline std::int64_t divDouble(std::int64_t count, double d) {
     if (d == 0.0)
         throwDivisionByZero();
     std::int64_t out;
@@ -70,8 +67,7 @@ inline constexpr std::int64_t kExactDoubleInt = std::int64_t{1} << 53;
 }
 
 // Round half even of n / d for d > 0.
-inline std::int64_t roundDiv(std::int64_t n, std::int64_t d)
-{
+inline std::int64_t roundDiv(std::int64_t n, std::int64_t d) {
     std::int64_t q = n / d;
     const std::int64_t r = n % d;
     const std::uint64_t twice = 2 * static_cast<std::uint64_t>(r < 0 ? -r : r);
@@ -81,20 +77,22 @@ inline std::int64_t roundDiv(std::int64_t n, std::int64_t d)
     return q;
 }
 
-inline std::int64_t fromDouble(double d) { return mulDouble(kScale, d); }
+inline std::int64_t fromDouble(double d) {
+    return mulDouble(kScale, d);
+}
 
-inline std::int64_t fromInt(std::int32_t i) { return std::int64_t{i} * kScale; }
+inline std::int64_t fromInt(std::int32_t i) {
+    return std::int64_t{i} * kScale;
+}
 
-inline std::int64_t mulCounts(std::int64_t a, std::int64_t b)
-{
+inline std::int64_t mulCounts(std::int64_t a, std::int64_t b) {
     constexpr std::int64_t lim = std::int64_t{1} << 31;
     if (a > -lim && a < lim && b > -lim && b < lim)
         return roundDiv(a * b, kScale);
     return mulCountsExact(a, b);
 }
 
-inline std::int64_t divCounts(std::int64_t a, std::int64_t b)
-{
+inline std::int64_t divCounts(std::int64_t a, std::int64_t b) {
     if (b == 0)
         throwDivisionByZero();
     constexpr std::int64_t lim = std::int64_t{1} << 48;
@@ -103,32 +101,29 @@ inline std::int64_t divCounts(std::int64_t a, std::int64_t b)
     return divCountsExact(a, b);
 }
 
-inline std::int64_t add(std::int64_t a, std::int64_t b)
-{
+inline std::int64_t add(std::int64_t a, std::int64_t b) {
     std::int64_t r;
     if (__builtin_add_overflow(a, b, &r))
         throwOverflow();
     return r;
 }
 
-inline std::int64_t sub(std::int64_t a, std::int64_t b)
-{
+inline std::int64_t sub(std::int64_t a, std::int64_t b) {
     std::int64_t r;
     if (__builtin_sub_overflow(a, b, &r))
         throwOverflow();
     return r;
 }
 
-inline double checked(double d)
-{
+inline double checked(double d) {
     if (!std::isfinite(d))
         throwOverflow();
     return d;
 }
 
-inline std::int32_t checkedInt(std::int64_t v)
-{
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+inline std::int32_t checkedInt(std::int64_t v) {
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         throwOverflow();
     return static_cast<std::int32_t>(v);
 }
@@ -144,8 +139,7 @@ public:
     // An F4 rounded (half to even) from the exact binary value of d.
     static Number f4(double d) { return Number(f4detail::fromDouble(f4detail::checked(d))); }
     // An F4 constant written as a decimal literal with at most four places.
-    static consteval Number f4Literal(double d)
-    {
+    static consteval Number f4Literal(double d) {
         return Number(static_cast<std::int64_t>(d * 10000.0 + (d < 0 ? -0.5 : 0.5)));
     }
 
@@ -156,8 +150,7 @@ public:
     constexpr std::int64_t count() const { return c_; }
 
     // The numeric value as a double (an F4 divided exactly once).
-    double toDouble() const
-    {
+    double toDouble() const {
         switch (kind_) {
         case Kind::Integer:
             return i_;
@@ -169,8 +162,7 @@ public:
         return 0;
     }
     // The value as an F4 count: exact for Integers and F4, round4 for Doubles.
-    std::int64_t toCount() const
-    {
+    std::int64_t toCount() const {
         switch (kind_) {
         case Kind::Integer:
             return f4detail::fromInt(i_);
@@ -199,8 +191,7 @@ public:
     friend bool operator>=(Number a, Number b) { return compare(a, b) >= 0; }
 
     // -1, 0, 1; with an F4 side both sides are rounded to F4 first.
-    static int compare(Number a, Number b)
-    {
+    static int compare(Number a, Number b) {
         if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4) {
             const std::int64_t x = a.toCount(), y = b.toCount();
             return (x > y) - (x < y);
@@ -226,11 +217,14 @@ private:
     };
 };
 
-constexpr Number I(std::int32_t i) { return Number::integer(i); }
-constexpr Number D(double d) { return Number::dbl(d); }
+constexpr Number I(std::int32_t i) {
+    return Number::integer(i);
+}
+constexpr Number D(double d) {
+    return Number::dbl(d);
+}
 
-[[gnu::always_inline]] inline Number operator+(Number a, Number b)
-{
+[[gnu::always_inline]] inline Number operator+(Number a, Number b) {
     using namespace f4detail;
     if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4)
         return Number::fromCount(add(a.toCount(), b.toCount()));
@@ -239,8 +233,7 @@ constexpr Number D(double d) { return Number::dbl(d); }
     return Number::dbl(checked(a.toDouble() + b.toDouble()));
 }
 
-[[gnu::always_inline]] inline Number operator-(Number a, Number b)
-{
+[[gnu::always_inline]] inline Number operator-(Number a, Number b) {
     using namespace f4detail;
     if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4)
         return Number::fromCount(sub(a.toCount(), b.toCount()));
@@ -249,8 +242,7 @@ constexpr Number D(double d) { return Number::dbl(d); }
     return Number::dbl(checked(a.toDouble() - b.toDouble()));
 }
 
-[[gnu::always_inline]] inline Number operator-(Number a)
-{
+[[gnu::always_inline]] inline Number operator-(Number a) {
     using namespace f4detail;
     switch (a.kind_) {
     case Kind::Integer:
@@ -263,8 +255,7 @@ constexpr Number D(double d) { return Number::dbl(d); }
     return a;
 }
 
-[[gnu::always_inline]] inline Number operator*(Number a, Number b)
-{
+[[gnu::always_inline]] inline Number operator*(Number a, Number b) {
     using namespace f4detail;
     if (a.kind_ == Kind::F4 || b.kind_ == Kind::F4) {
         if (a.kind_ != Kind::F4)
@@ -287,8 +278,7 @@ constexpr Number D(double d) { return Number::dbl(d); }
     return Number::dbl(checked(a.toDouble() * b.toDouble()));
 }
 
-[[gnu::always_inline]] inline Number operator/(Number a, Number b)
-{
+[[gnu::always_inline]] inline Number operator/(Number a, Number b) {
     using namespace f4detail;
     if (a.kind_ == Kind::F4) {
         switch (b.kind_) {
@@ -297,7 +287,8 @@ constexpr Number D(double d) { return Number::dbl(d); }
         case Kind::Integer:
             if (b.i_ == 0)
                 throwDivisionByZero();
-            return Number::fromCount(roundDiv(b.i_ < 0 ? -a.c_ : a.c_, b.i_ < 0 ? -std::int64_t{b.i_} : b.i_));
+            return Number::fromCount(
+                roundDiv(b.i_ < 0 ? -a.c_ : a.c_, b.i_ < 0 ? -std::int64_t{b.i_} : b.i_));
         case Kind::Double:
             return Number::fromCount(divDouble(a.c_, checked(b.d_)));
         }

@@ -8,16 +8,14 @@
 
 namespace {
 
-std::unique_ptr<ShotStore>& instance()
-{
+std::unique_ptr<ShotStore>& instance() {
     static std::unique_ptr<ShotStore> s = std::make_unique<ShotStore>();
     return s;
 }
 
 // "i:59", "d:0.5", "f4:1.093", "t:text", or a bare number (Integer when whole,
 // Double otherwise). Numbers are read in the C locale: this is a developer's form.
-std::optional<Tagged> parseTagged(const QString& text)
-{
+std::optional<Tagged> parseTagged(const QString& text) {
     const QLocale c = QLocale::c();
     const int colon = static_cast<int>(text.indexOf(QLatin1Char(':')));
     const QString prefix = colon > 0 ? text.left(colon) : QString();
@@ -47,8 +45,7 @@ std::optional<Tagged> parseTagged(const QString& text)
 
 } // namespace
 
-QString Tagged::str() const
-{
+QString Tagged::str() const {
     switch (state_) {
     case State::Empty:
         return {};
@@ -60,10 +57,11 @@ QString Tagged::str() const
     return {};
 }
 
-Number Tagged::textValue() const { return D(textnum::toFloat(text_)); }
+Number Tagged::textValue() const {
+    return D(textnum::toFloat(text_));
+}
 
-bool operator==(const Tagged& a, const Tagged& b)
-{
+bool operator==(const Tagged& a, const Tagged& b) {
     if (a.state_ != b.state_)
         return false;
     if (a.state_ == Tagged::State::Text)
@@ -71,12 +69,15 @@ bool operator==(const Tagged& a, const Tagged& b)
     return a.state_ == Tagged::State::Empty || a.number_.sameAs(b.number_);
 }
 
-ShotStore& store() { return *instance(); }
+ShotStore& store() {
+    return *instance();
+}
 
-void resetStore() { instance() = std::make_unique<ShotStore>(); }
+void resetStore() {
+    instance() = std::make_unique<ShotStore>();
+}
 
-bool setStoreValue(const QString& name, const QString& valueText)
-{
+bool setStoreValue(const QString& name, const QString& valueText) {
     ShotStore& s = store();
 #define QUARN_SET_TAGGED(n)                                                                        \
     if (name == QLatin1String(#n)) {                                                               \
@@ -96,8 +97,8 @@ bool setStoreValue(const QString& name, const QString& valueText)
     }
 #define QUARN_SET_BOOL(n)                                                                          \
     if (name == QLatin1String(#n)) {                                                               \
-        s.n = valueText == QLatin1String("1") || valueText.compare(QLatin1String("true"),         \
-                                                                   Qt::CaseInsensitive) == 0;      \
+        s.n = valueText == QLatin1String("1") ||                                                   \
+              valueText.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;                  \
         return true;                                                                               \
     }
 #define QUARN_SET_TEXT(n)                                                                          \
@@ -105,19 +106,16 @@ bool setStoreValue(const QString& name, const QString& valueText)
         s.n = valueText;                                                                           \
         return true;                                                                               \
     }
-    QUARN_STORE_v(QUARN_SET_TAGGED)
-    QUARN_STORE_i(QUARN_SET_INT)
-    QUARN_STORE_b(QUARN_SET_BOOL)
-    QUARN_STORE_s(QUARN_SET_TEXT)
+    QUARN_STORE_v(QUARN_SET_TAGGED) QUARN_STORE_i(QUARN_SET_INT) QUARN_STORE_b(QUARN_SET_BOOL)
+        QUARN_STORE_s(QUARN_SET_TEXT)
 #undef QUARN_SET_TAGGED
 #undef QUARN_SET_INT
 #undef QUARN_SET_BOOL
 #undef QUARN_SET_TEXT
-    return false;
+            return false;
 }
 
-std::optional<QString> storeValueText(const QString& name)
-{
+std::optional<QString> storeValueText(const QString& name) {
     const ShotStore& s = store();
 #define QUARN_GET_TAGGED(n)                                                                        \
     if (name == QLatin1String(#n))                                                                 \
@@ -131,27 +129,22 @@ std::optional<QString> storeValueText(const QString& name)
 #define QUARN_GET_TEXT(n)                                                                          \
     if (name == QLatin1String(#n))                                                                 \
         return s.n;
-    QUARN_STORE_v(QUARN_GET_TAGGED)
-    QUARN_STORE_i(QUARN_GET_INT)
-    QUARN_STORE_b(QUARN_GET_BOOL)
-    QUARN_STORE_s(QUARN_GET_TEXT)
+    QUARN_STORE_v(QUARN_GET_TAGGED) QUARN_STORE_i(QUARN_GET_INT) QUARN_STORE_b(QUARN_GET_BOOL)
+        QUARN_STORE_s(QUARN_GET_TEXT)
 #undef QUARN_GET_TAGGED
 #undef QUARN_GET_INT
 #undef QUARN_GET_BOOL
 #undef QUARN_GET_TEXT
-    return std::nullopt;
+            return std::nullopt;
 }
 
-QStringList storeNames()
-{
+QStringList storeNames() {
     QStringList names;
 #define QUARN_NAME(n) names << QStringLiteral(#n);
-    QUARN_STORE_v(QUARN_NAME)
-    QUARN_STORE_i(QUARN_NAME)
-    QUARN_STORE_b(QUARN_NAME)
-    QUARN_STORE_s(QUARN_NAME)
-    QUARN_STORE_a(QUARN_NAME)
+    QUARN_STORE_v(QUARN_NAME) QUARN_STORE_i(QUARN_NAME) QUARN_STORE_b(QUARN_NAME)
+            QUARN_STORE_s(QUARN_NAME) QUARN_STORE_a(QUARN_NAME)
 #undef QUARN_NAME
-    names << QStringLiteral("aLibColumns") << QStringLiteral("WindowSizes");
+                names
+        << QStringLiteral("aLibColumns") << QStringLiteral("WindowSizes");
     return names;
 }

@@ -18,8 +18,7 @@ struct Decimal {
     int point = 0;
 };
 
-void trimZeros(Decimal& d)
-{
+void trimZeros(Decimal& d) {
     const auto first = d.digits.find_first_not_of('0');
     if (first == std::string::npos) {
         d.digits.clear();
@@ -31,8 +30,7 @@ void trimZeros(Decimal& d)
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
 }
 
-Decimal fromWhole(std::int64_t magnitudeSource, bool negative, int places)
-{
+Decimal fromWhole(std::int64_t magnitudeSource, bool negative, int places) {
     Decimal d;
     d.negative = negative;
     std::string s = std::to_string(magnitudeSource);
@@ -44,8 +42,7 @@ Decimal fromWhole(std::int64_t magnitudeSource, bool negative, int places)
     return d;
 }
 
-Decimal toDecimal(Number value)
-{
+Decimal toDecimal(Number value) {
     switch (value.kind()) {
     case Kind::Integer:
         return fromWhole(value.intValue(), value.intValue() < 0, 0);
@@ -74,8 +71,7 @@ Decimal toDecimal(Number value)
 }
 
 // Rounds to `places` decimals, an exact half going away from zero.
-void roundTo(Decimal& d, int places)
-{
+void roundTo(Decimal& d, int places) {
     const int keep = d.point + places;
     if (keep >= static_cast<int>(d.digits.size()))
         return;
@@ -100,8 +96,7 @@ void roundTo(Decimal& d, int places)
     trimZeros(d);
 }
 
-QString fixedText(const Decimal& d, int places, const QLocale& locale)
-{
+QString fixedText(const Decimal& d, int places, const QLocale& locale) {
     std::string whole, fraction;
     for (int i = 0; i < d.point; ++i)
         whole += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
@@ -119,12 +114,13 @@ QString fixedText(const Decimal& d, int places, const QLocale& locale)
     return text;
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Strict grammar: [sign] digits [sep digits] [e [sign] digits], at least one
 // mantissa digit. Returns the text in C form, or an empty string when refused.
-std::string cForm(const QString& text, const QLocale& locale)
-{
+std::string cForm(const QString& text, const QLocale& locale) {
     const QString t = text.trimmed();
     const QString sep = locale.decimalPoint();
     std::string out;
@@ -165,8 +161,7 @@ std::string cForm(const QString& text, const QLocale& locale)
     return out;
 }
 
-int patternPlaces(Pattern p)
-{
+int patternPlaces(Pattern p) {
     switch (p) {
     case Pattern::Fixed2:
         return 2;
@@ -181,16 +176,16 @@ int patternPlaces(Pattern p)
 
 } // namespace
 
-std::int32_t toInt(const QString& text)
-{
+std::int32_t toInt(const QString& text) {
     const QString t = text.trimmed();
     const std::string s = t.toStdString();
     const char* b = s.data();
     const char* e = b + s.size();
     if (b != e && *b == '+')
         ++b;
-    bool ok = b != e && (std::isdigit(static_cast<unsigned char>(*b)) ||
-                         (*b == '-' && b + 1 != e && std::isdigit(static_cast<unsigned char>(b[1]))));
+    bool ok =
+        b != e && (std::isdigit(static_cast<unsigned char>(*b)) ||
+                   (*b == '-' && b + 1 != e && std::isdigit(static_cast<unsigned char>(b[1]))));
     std::int32_t value = 0;
     if (ok) {
         const auto [ptr, ec] = std::from_chars(b, e, value);
@@ -201,10 +196,11 @@ std::int32_t toInt(const QString& text)
     return value;
 }
 
-double toFloat(const QString& text) { return toFloat(text, QLocale()); }
+double toFloat(const QString& text) {
+    return toFloat(text, QLocale());
+}
 
-double toFloat(const QString& text, const QLocale& locale)
-{
+double toFloat(const QString& text, const QLocale& locale) {
     std::string s = cForm(text, locale);
     if (!s.empty() && s[0] == '+')
         s.erase(0, 1);
@@ -219,8 +215,7 @@ double toFloat(const QString& text, const QLocale& locale)
     return value;
 }
 
-Number toF4(const QString& text)
-{
+Number toF4(const QString& text) {
     const double v = toFloat(text);
     try {
         return Number::f4(v);
@@ -229,10 +224,11 @@ Number toF4(const QString& text)
     }
 }
 
-QString format(Number value, Pattern pattern) { return format(value, pattern, QLocale()); }
+QString format(Number value, Pattern pattern) {
+    return format(value, pattern, QLocale());
+}
 
-QString format(Number value, Pattern pattern, const QLocale& locale)
-{
+QString format(Number value, Pattern pattern, const QLocale& locale) {
     Decimal d = toDecimal(value);
     const int places = patternPlaces(pattern);
     roundTo(d, places);
@@ -241,8 +237,7 @@ QString format(Number value, Pattern pattern, const QLocale& locale)
     return fixedText(d, places, locale);
 }
 
-QString format(Number value, const char* pattern)
-{
+QString format(Number value, const char* pattern) {
     const std::string p(pattern);
     if (p == "####")
         return format(value, Pattern::Whole);
@@ -253,10 +248,11 @@ QString format(Number value, const char* pattern)
     return format(value, Pattern::Units);
 }
 
-QString toText(Number value) { return toText(value, QLocale()); }
+QString toText(Number value) {
+    return toText(value, QLocale());
+}
 
-QString toText(Number value, const QLocale& locale)
-{
+QString toText(Number value, const QLocale& locale) {
     const Decimal d = toDecimal(value);
     if (d.digits.empty())
         return QStringLiteral("0");

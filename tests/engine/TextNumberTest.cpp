@@ -1,1 +1,121 @@
+// The one converter and the one formatter, under a pinned locale.
+#include "TextNumber.h"
+#include "Errors.h"
+
+#include <QLocale>
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class PinnedLocale : public testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+struct FormatCase {
+    const char* name;
+    Number value;
+    textnum::Pattern pattern;
+    const char* expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+using P = textnum::Pattern;
+const FormatCase kFormats[] = {
+    {"ZeroIsEmptyWithWholePattern", I(0), P::Whole, ""},
+    {"BelowHalfIsEmptyWithWholePattern", D(0.4), P::Whole, ""},
+    {"WholeRoundsHalfAway", D(1234.5), P::Whole, "1235"},
+    {"WholeNegativeRoundsHalfAway", D(-1234.5), P::Whole, "-1235"},
+    {"Velocity", D(2459.9898760081223), P::Whole, "2460"},
+    {"DoubleViaFifteenDigits", D(2.345), P::Fixed2, "2.35"},
+    {"DoubleBinaryBelowHalfStillRoundsUp", D(1.005), P::Fixed2, "1.01"},
+    {"NegativeHalfToUnits", D(-0.5), P::Units, "-1"},
+    {"ZeroUnits", I(0), P::Units, "0"},
+    {"F4TieAwayFromZero", Number::fromCount(1250), P::Fixed2, "0.13"},
+    {"NegativeF4TieAwayFromZero", Number::fromCount(-1250), P::Fixed2, "-0.13"},
+    {"F4Exact", Number::fromCount(-4166472), P::Fixed2, "-416.65"},
+    {"NegativeThatRoundsToZeroHasNoSign", D(-0.001), P::Fixed2, "0.00"},
+    {"ThreePlaces", D(0.0005), P::Fixed3, "0.001"},
+    {"CarryIntoNewDigit", D(99.995), P::Fixed2, "100.00"},
+    {"IntegerWithPlaces", I(-3), P::Fixed2, "-3.00"},
+    {"TinyDouble", D(1e-20), P::Fixed2, "0.00"},
+};
+
+class Formatting : public PinnedLocale, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(Formatting, FollowsThePattern) {
+    EXPECT_EQ(textnum::format(GetParam().value, GetParam().pattern).toStdString(),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, Formatting, testing::ValuesIn(kFormats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PinnedLocale, PatternTextsNameThePatterns) {
+    EXPECT_EQ(textnum::format(D(2.345), "0.00"), QStringLiteral("2.35"));
+    EXPECT_EQ(textnum::format(D(0), "####"), QString());
+    EXPECT_EQ(textnum::format(D(1.0005), "0.000"), QStringLiteral("1.001"));
+    EXPECT_EQ(textnum::format(D(7.5), "0"), QStringLiteral("8"));
+}
+
+TEST_F(PinnedLocale, CommaLocaleUsesItsSeparatorBothWays) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(textnum::format(D(2.345), P::Fixed2, german), QStringLiteral("2,35"));
+    EXPECT_DOUBLE_EQ(textnum::toFloat(QStringLiteral("1,5"), german), 1.5);
+    EXPECT_THROW(textnum::toFloat(QStringLiteral("1.5"), german), ConversionError);
+    QLocale::setDefault(german);
+    EXPECT_EQ(textnum::format(Number::fromCount(15000), P::Fixed2), QStringLiteral("1,50"));
+    EXPECT_EQ(textnum::toText(Number::fromCount(15000)), QStringLiteral("1,5"));
+}
+
+TEST_F(PinnedLocale, WholeNumbersAreStrict) {
+    EXPECT_EQ(textnum::toInt(QStringLiteral("2650")), 2650);
+    EXPECT_EQ(textnum::toInt(QStringLiteral(" -7 ")), -7);
+    EXPECT_EQ(textnum::toInt(QStringLiteral("+7")), 7);
+    for (const char* bad : {"5.5", "", "1e3", "2147483648", "12a", "1,000", "--1", "+-1", " "}) {
+        try {
+            textnum::toInt(QString::fromLatin1(bad));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(bad)));
+        }
+    }
+}
+
+TEST_F(PinnedLocale, DecimalsAreStrict) {
+    EXPECT_DOUBLE_EQ(textnum::toFloat(QStringLiteral("29.92")), 29.92);
+    EXPECT_DOUBLE_EQ(textnum::toFloat(QStringLiteral(".5")), 0.5);
+    EXPECT_DOUBLE_EQ(textnum::toFloat(QStringLiteral("5.")), 5.0);
+    EXPECT_DOUBLE_EQ(textnum::toFloat(QStringLiteral("-1e3")), -1000.0);
+    for (const char* bad :
+         {"inf", "nan", "1e999", "", "-", "1,000.5", "1.2.3", "0x10", "e5", "1e"}) {
+        try {
+            textnum::toFloat(QString::fromLatin1(bad));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(
+                e.message(),
+                QStringLiteral("'%1' is not a valid floating point value").arg(QLatin1String(bad)));
+        }
+    }
+}
+
+TEST_F(PinnedLocale, GeneralTextOfNumbers) {
+    EXPECT_EQ(textnum::toText(Number::fromCount(15000)), QStringLiteral("1.5"));
+    EXPECT_EQ(textnum::toText(D(0.462)), QStringLiteral("0.462"));
+    EXPECT_EQ(textnum::toText(I(59)), QStringLiteral("59"));
+    EXPECT_EQ(textnum::toText(D(1.0 / 3)), QStringLiteral("0.333333333333333"));
+    EXPECT_EQ(textnum::toText(D(1e-6)), QStringLiteral("1E-6"));
+    EXPECT_EQ(textnum::toText(D(-2.5e20)), QStringLiteral("-2.5E20"));
+    EXPECT_EQ(textnum::toText(D(0)), QStringLiteral("0"));
+}
+
+} // namespace
