@@ -28,7 +28,9 @@ void writeTextLines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         failWrite(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // commit() does not notice a final flush that failed (a full disk, a size limit)
+    // and would put the truncated file in place, so every byte is pushed out first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         failWrite(path, reason);

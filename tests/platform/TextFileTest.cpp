@@ -117,14 +117,18 @@ private:
 TEST(TextFileTest, FailedWriteKeepsThePreviousFile) {
     TempDataFolder folder;
     const QString path = folder.path(QStringLiteral("settings.dat"));
-    writeTextLines(path, {QStringLiteral("old")});
-    const QStringList bigLines(2000, QString(100, QLatin1Char('x')));
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_THROW(writeTextLines(path, bigLines), FileError);
+    // A small file leaves the writer's buffer only at the end; a large one goes out
+    // at once. Both must fail.
+    for (const int lineCount : {100, 2000}) {
+        writeTextLines(path, {QStringLiteral("old")});
+        const QStringList lines(lineCount, QString(100, QLatin1Char('x')));
+        {
+            FileSizeLimit limit(4096);
+            EXPECT_THROW(writeTextLines(path, lines), FileError) << lineCount << " lines";
+        }
+        EXPECT_EQ(readTextLines(path), QStringList{"old"}) << lineCount << " lines";
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.dat"});
     }
-    EXPECT_EQ(readTextLines(path), QStringList{"old"});
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"settings.dat"});
 }
 
 TEST(TextFileTest, ReadingAMissingFileRaises) {
