@@ -5,7 +5,11 @@
 #include "Number.h"
 #include "ShotStore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,63 +28,140 @@ inline Number speedOf(Number vx, Number vy) {
     return D(std::sqrt(static_cast<double>(s1) + s2));
 }
 
-// The drag lookup and its working values.
-struct Drag {
-    std::int32_t code = 0;
-    Number bc; // corrected coefficient
+// The drag lookup's working values: the speed looked up, the result and the band.
+struct DragLookup {
     Number w, r, bandA, bandM;
 
-    Number retardation(Number speed) {
-        r = I(-1);
-        bandA = I(-1);
-        bandM = I(-1);
-        w = speed;
-        const double ws = speed.toDouble();
-        const DragBand* band = findDragBand(code, ws);
-        if (!band)
-            return r;
-        bandA = D(band->a);
-        bandM = D(band->m);
-        if (ws > 0 && ws < 10000)
-            r = (bandA * D(std::pow(ws, band->m))) / bc;
-        return r;
+    bool sameAs(const DragLookup& o) const {
+        return w.sameAs(o.w) && r.sameAs(o.r) && bandA.sameAs(o.bandA) && bandM.sameAs(o.bandM);
     }
 };
+
+// The retardation for a speed: round4(A * speed^M) / BCw, or -1 without a band.
+inline Number retard(DragLookup& d, std::int32_t code, Number bc, Number speed) {
+    d.r = I(-1);
+    d.bandA = I(-1);
+    d.bandM = I(-1);
+    d.w = speed;
+    const double ws = speed.toDouble();
+    const DragBand* band = findDragBand(code, ws);
+    if (!band)
+        return d.r;
+    d.bandA = D(band->a);
+    d.bandM = D(band->m);
+    if (ws > 0 && ws < 10000)
+        d.r = (d.bandA * D(std::pow(ws, band->m))) / bc;
+    return d.r;
+}
 
 // Everything the zero search leaves behind, so that a repeated search can be
 // replayed bit for bit.
 struct SearchState {
     Number t, dt, ys, xs, v, vx, vy, vx1, vy1, dv, dvx, dvy, gx, gy, yI, angle, da;
-    Number w, r, bandA, bandM;
+    DragLookup drag;
     std::int32_t done = 0;
 };
 
 struct SearchKey {
     std::int32_t mv = 0, zeroRange = 0, dragCode = 0;
     Number bc, sightHeight, unitFactor;
+    // What the last lookup left; it matters only to a search that takes no step, and
+    // only then is it part of the key.
+    DragLookup drag;
 
-    bool operator==(const SearchKey& o) const {
+    bool sameAs(const SearchKey& o) const {
         return mv == o.mv && zeroRange == o.zeroRange && dragCode == o.dragCode &&
                bc.sameAs(o.bc) && sightHeight.sameAs(o.sightHeight) &&
-               unitFactor.sameAs(o.unitFactor);
+               unitFactor.sameAs(o.unitFactor) && drag.sameAs(o.drag);
     }
 };
 
-struct SearchMemo {
-    bool valid = false;
-    SearchKey key;
-    SearchState state;
-};
+bool fastPaths = true;
 
-SearchMemo& searchMemo() {
-    static SearchMemo memo;
-    return memo;
+enum class PassEnd { Going, Turned, Stalled };
+
+// One step of a pass of the zero search. A pass ends when the bullet is falling
+// below the sight line or climbs steeper than 3:1; one that stops advancing or flies
+// too long falls short as well.
+PassEnd searchStep(SearchState& s, const SearchKey& k) {
+    s.vx1 = s.vx;
+    s.vy1 = s.vy;
+    s.v = speedOf(s.vx, s.vy);
+    s.dt = I(1) / s.v;
+    s.dv = retard(s.drag, k.dragCode, k.bc, s.v);
+    s.dvy = (((-s.dv) * s.vy) / s.v) * s.dt;
+    s.dvx = (((-s.dv) * s.vx) / s.v) * s.dt;
+    s.vx = s.vx + s.dvx;
+    s.vy = s.vy + s.dvy;
+    s.vy = s.vy + (s.dt * s.gy);
+    s.vx = s.vx + (s.dt * s.gx);
+    const Number xsBefore = s.xs;
+    s.xs = s.xs + ((s.dt * (s.vx + s.vx1)) / I(2));
+    s.ys = s.ys + ((s.dt * (s.vy + s.vy1)) / I(2));
+    s.t = s.t + s.dt;
+    if ((s.vy < I(0) && s.ys < s.yI) || s.vy > (I(3) * s.vx))
+        return PassEnd::Turned;
+    if (!(s.xs > xsBefore) || s.t.toDouble() > ballistics::kMaxFlightSeconds)
+        return PassEnd::Stalled;
+    return PassEnd::Going;
+}
+
+// From the second step of a pass on, every quantity has the kind it keeps.
+bool searchKindsSettled(const SearchState& s) {
+    return s.vx.isF4() && s.vy.isF4() && s.xs.isF4() && s.ys.isF4() && s.gx.isF4() && s.gy.isF4() &&
+           s.t.kind() == Kind::Double && s.yI.kind() == Kind::Integer && s.yI.intValue() == 0;
+}
+
+// searchStep on raw counts for settled kinds: the same operations the tagged
+// arithmetic dispatches to, without the dispatch. The search is most of the time of
+// a main calculation.
+PassEnd searchStepFast(SearchState& s, const SearchKey& k) {
+    using namespace f4detail;
+    const std::int64_t vx1 = s.vx.count(), vy1 = s.vy.count();
+    const double v = speedOf(s.vx, s.vy).doubleValue();
+    if (!(v > 0))
+        return searchStep(s, k);
+    s.vx1 = s.vx;
+    s.vy1 = s.vy;
+    s.v = D(v);
+    const double dt = checked(1.0 / v);
+    s.dt = D(dt);
+    s.dv = retard(s.drag, k.dragCode, k.bc, s.v);
+    if (s.dv.kind() == Kind::Double) {
+        const double ndv = checked(-s.dv.doubleValue());
+        s.dvy = Number::fromCount(mulDouble(divDouble(mulDouble(vy1, ndv), v), dt));
+        s.dvx = Number::fromCount(mulDouble(divDouble(mulDouble(vx1, ndv), v), dt));
+    } else {
+        s.dvy = (((-s.dv) * s.vy) / s.v) * s.dt;
+        s.dvx = (((-s.dv) * s.vx) / s.v) * s.dt;
+    }
+    std::int64_t vx = add(vx1, s.dvx.count());
+    std::int64_t vy = add(vy1, s.dvy.count());
+    vy = add(vy, mulDouble(s.gy.count(), dt));
+    vx = add(vx, mulDouble(s.gx.count(), dt));
+    const std::int64_t xsBefore = s.xs.count();
+    const std::int64_t xs = add(xsBefore, roundDiv(mulDouble(add(vx, vx1), dt), 2));
+    const std::int64_t ys = add(s.ys.count(), roundDiv(mulDouble(add(vy, vy1), dt), 2));
+    s.vx = Number::fromCount(vx);
+    s.vy = Number::fromCount(vy);
+    s.xs = Number::fromCount(xs);
+    s.ys = Number::fromCount(ys);
+    const double t = checked(s.t.doubleValue() + dt);
+    s.t = D(t);
+    std::int64_t steep;
+    if (__builtin_mul_overflow(vx, std::int64_t{3}, &steep))
+        throwOverflow();
+    if ((vy < 0 && ys < 0) || vy > steep)
+        return PassEnd::Turned;
+    if (!(xs > xsBefore) || t > ballistics::kMaxFlightSeconds)
+        return PassEnd::Stalled;
+    return PassEnd::Going;
 }
 
 // The zero search: halves the angle step at each turn across the sight line until
 // it is below 0.01 MOA. Raises when the search ends on a pass that fell short of
 // the zero range (no angle reaches it).
-SearchState zeroSearch(const SearchKey& key, Drag drag, Number g) {
+SearchState zeroSearch(const SearchKey& key, Number g) {
     const Number mv = I(key.mv);
     const Number startY = (-key.sightHeight) / I(12);
     const Number limit = (I(key.zeroRange) * key.unitFactor) * I(3);
@@ -95,10 +176,7 @@ SearchState zeroSearch(const SearchKey& key, Drag drag, Number g) {
     s.yI = I(0);
     s.angle = I(0);
     s.da = D(0.244346095);
-    s.w = I(0);
-    s.r = I(0);
-    s.bandA = I(0);
-    s.bandM = I(0);
+    s.drag = key.drag;
 
     long steps = 0;
     bool reached = true;
@@ -115,27 +193,9 @@ SearchState zeroSearch(const SearchKey& key, Drag drag, Number g) {
 
         reached = true;
         while (s.xs <= limit) {
-            s.vx1 = s.vx;
-            s.vy1 = s.vy;
-            s.v = speedOf(s.vx, s.vy);
-            s.dt = I(1) / s.v;
-            s.dv = drag.retardation(s.v);
-            s.dvy = (((-s.dv) * s.vy) / s.v) * s.dt;
-            s.dvx = (((-s.dv) * s.vx) / s.v) * s.dt;
-            s.vx = s.vx + s.dvx;
-            s.vy = s.vy + s.dvy;
-            s.vy = s.vy + (s.dt * s.gy);
-            s.vx = s.vx + (s.dt * s.gx);
-            const Number xsBefore = s.xs;
-            s.xs = s.xs + ((s.dt * (s.vx + s.vx1)) / I(2));
-            s.ys = s.ys + ((s.dt * (s.vy + s.vy1)) / I(2));
-            s.t = s.t + s.dt;
-            if ((s.vy < I(0) && s.ys < s.yI) || s.vy > (I(3) * s.vx)) {
-                reached = false;
-                break;
-            }
-            // A pass that stops advancing, turns back or flies too long falls short.
-            if (!(s.xs > xsBefore) || s.t.toDouble() > ballistics::kMaxFlightSeconds) {
+            const PassEnd end =
+                fastPaths && searchKindsSettled(s) ? searchStepFast(s, key) : searchStep(s, key);
+            if (end != PassEnd::Going) {
                 reached = false;
                 break;
             }
@@ -155,11 +215,177 @@ SearchState zeroSearch(const SearchKey& key, Drag drag, Number g) {
     }
     if (!reached)
         throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
-    s.w = drag.w;
-    s.r = drag.r;
-    s.bandA = drag.bandA;
-    s.bandM = drag.bandM;
     return s;
+}
+
+// The one remembered search: the report, the graph and the second call of the main
+// calculation search again with the same inputs.
+std::optional<std::pair<SearchKey, SearchState>>& searchMemo() {
+    static std::optional<std::pair<SearchKey, SearchState>> memo;
+    return memo;
+}
+
+const SearchState& rememberedSearch(const SearchKey& key, Number g) {
+    auto& memo = searchMemo();
+    if (!memo || !memo->first.sameAs(key)) {
+        memo.reset();
+        memo.emplace(key, zeroSearch(key, g));
+    }
+    return memo->second;
+}
+
+// The state of the main integration after a number of steps.
+struct Flight {
+    Number t, dt, v, vx, vy, vx1, vy1, dv, dvx, dvy, xm, ym;
+    DragLookup drag;
+    long steps = 0;
+
+    // The same start of an integration. The lookup's values are left out: the first
+    // step replaces them, and a flight without a step returns its own start.
+    bool sameStart(const Flight& o) const {
+        return t.sameAs(o.t) && dt.sameAs(o.dt) && v.sameAs(o.v) && vx.sameAs(o.vx) &&
+               vy.sameAs(o.vy) && vx1.sameAs(o.vx1) && vy1.sameAs(o.vy1) && dv.sameAs(o.dv) &&
+               dvx.sameAs(o.dvx) && dvy.sameAs(o.dvy) && xm.sameAs(o.xm) && ym.sameAs(o.ym) &&
+               steps == o.steps;
+    }
+};
+
+// What stays fixed during one main integration.
+struct FlightRules {
+    Number mv, bc, hw, gx, gy;
+    std::int32_t dragCode = 0;
+
+    bool sameAs(const FlightRules& o) const {
+        return mv.sameAs(o.mv) && bc.sameAs(o.bc) && hw.sameAs(o.hw) && gx.sameAs(o.gx) &&
+               gy.sameAs(o.gy) && dragCode == o.dragCode;
+    }
+};
+
+// One step of the main integration. The drop and the drift are formulas of the last
+// step's time that nothing in the loop reads; they are evaluated after it.
+void mainStep(Flight& f, const FlightRules& k) {
+    f.t = f.t + f.dt;
+    f.vx1 = f.vx;
+    f.vy1 = f.vy;
+    f.v = speedOf(f.vx, f.vy);
+    f.dt = QF4(1.0) / f.v;
+    f.dv = retard(f.drag, k.dragCode, k.bc, f.v + k.hw);
+    f.dvx = (-(f.vx / f.v)) * f.dv;
+    f.dvy = (-(f.vy / f.v)) * f.dv;
+    f.vx = (f.vx + (f.dt * f.dvx)) + (f.dt * k.gx);
+    f.vy = (f.vy + (f.dt * f.dvy)) + (f.dt * k.gy);
+    const Number xmBefore = f.xm;
+    f.xm = f.xm + ((f.dt * (f.vx + f.vx1)) / I(2));
+    f.ym = f.ym + ((f.dt * (f.vy + f.vy1)) / I(2));
+    // A bullet that turns back, stops advancing or flies too long never gets there.
+    if (!(f.vx > I(0)) || !(f.xm > xmBefore) || f.t.toDouble() > ballistics::kMaxFlightSeconds ||
+        ++f.steps > ballistics::kMaxMainSteps)
+        throw BallisticsError(BallisticsError::Reason::TargetOutOfRange);
+}
+
+// From the second step on, every quantity of the main integration has the kind it
+// keeps.
+bool mainKindsSettled(const Flight& f, const FlightRules& k) {
+    return f.t.isF4() && f.dt.isF4() && f.vx.isF4() && f.vy.isF4() && f.xm.isF4() && f.ym.isF4() &&
+           k.gx.isF4() && k.gy.isF4() && k.hw.kind() == Kind::Double;
+}
+
+// mainStep on raw counts for settled kinds, the same operations without the dispatch.
+void mainStepFast(Flight& f, const FlightRules& k) {
+    using namespace f4detail;
+    const std::int64_t t = add(f.t.count(), f.dt.count());
+    const std::int64_t vx1 = f.vx.count(), vy1 = f.vy.count();
+    const double v = speedOf(f.vx, f.vy).doubleValue();
+    if (!(v > 0))
+        return mainStep(f, k);
+    f.t = Number::fromCount(t);
+    f.vx1 = f.vx;
+    f.vy1 = f.vy;
+    f.v = D(v);
+    const std::int64_t dt = divDouble(kScale, v);
+    f.dt = Number::fromCount(dt);
+    f.dv = retard(f.drag, k.dragCode, k.bc, D(checked(v + k.hw.doubleValue())));
+    std::int64_t dvx, dvy;
+    if (f.dv.kind() == Kind::Double) {
+        const double dv = checked(f.dv.doubleValue());
+        dvx = mulDouble(sub(0, divDouble(vx1, v)), dv);
+        dvy = mulDouble(sub(0, divDouble(vy1, v)), dv);
+    } else {
+        dvx = ((-(f.vx / f.v)) * f.dv).count();
+        dvy = ((-(f.vy / f.v)) * f.dv).count();
+    }
+    f.dvx = Number::fromCount(dvx);
+    f.dvy = Number::fromCount(dvy);
+    const std::int64_t vx = add(add(vx1, mulCounts(dt, dvx)), mulCounts(dt, k.gx.count()));
+    const std::int64_t vy = add(add(vy1, mulCounts(dt, dvy)), mulCounts(dt, k.gy.count()));
+    const std::int64_t xmBefore = f.xm.count();
+    const std::int64_t xm = add(xmBefore, roundDiv(mulCounts(dt, add(vx, vx1)), 2));
+    const std::int64_t ym = add(f.ym.count(), roundDiv(mulCounts(dt, add(vy, vy1)), 2));
+    f.vx = Number::fromCount(vx);
+    f.vy = Number::fromCount(vy);
+    f.xm = Number::fromCount(xm);
+    f.ym = Number::fromCount(ym);
+    if (!(vx > 0) || !(xm > xmBefore) || f.t.toDouble() > ballistics::kMaxFlightSeconds ||
+        ++f.steps > ballistics::kMaxMainSteps)
+        throw BallisticsError(BallisticsError::Reason::TargetOutOfRange);
+}
+
+void step(Flight& f, const FlightRules& k) {
+    if (fastPaths && mainKindsSettled(f, k))
+        mainStepFast(f, k);
+    else
+        mainStep(f, k);
+}
+
+// The main integration of one shot is the same sequence of states whatever the
+// target range; only where it stops differs. So the last flight is remembered with
+// a checkpoint every kStride steps, and a call for another range resumes from the
+// nearest checkpoint before its end: every state is the one a fresh run would
+// reach, step for step.
+class FlightMemo {
+public:
+    Flight flyTo(const FlightRules& rules, const Flight& start, Number limit) {
+        if (!valid_ || !rules_.sameAs(rules) || !checkpoints_.front().sameStart(start)) {
+            valid_ = false;
+            rules_ = rules;
+            checkpoints_.assign(1, start);
+            frontier_ = start;
+            valid_ = true;
+        }
+        const auto continues = [&](const Flight& f) { return (f.xm / I(3)) <= limit; };
+        if (!continues(frontier_)) {
+            const auto end =
+                std::partition_point(checkpoints_.begin(), checkpoints_.end(), continues);
+            if (end == checkpoints_.begin())
+                return start; // not a single step
+            Flight f = *(end - 1);
+            while (continues(f))
+                step(f, rules);
+            return f;
+        }
+        Flight f = frontier_;
+        while (continues(f)) {
+            step(f, rules);
+            if (f.steps % kStride == 0 && f.steps > checkpoints_.back().steps)
+                checkpoints_.push_back(f);
+        }
+        frontier_ = f;
+        return f;
+    }
+
+    void clear() { valid_ = false; }
+
+private:
+    static constexpr long kStride = 64;
+    bool valid_ = false;
+    FlightRules rules_;
+    std::vector<Flight> checkpoints_;
+    Flight frontier_;
+};
+
+FlightMemo& flightMemo() {
+    static FlightMemo memo;
+    return memo;
 }
 
 void calculate() {
@@ -223,95 +449,58 @@ void calculate() {
     const Number hw = D((std::cos(waD) * ws) * kMphToFps);
     const Number cw = D(std::sin(waD) * ws);
 
+    const std::int32_t dragCode = st.iDragFunction;
     // The lookup's working values keep what an earlier call left until a lookup runs.
-    Drag drag;
-    drag.code = st.iDragFunction;
-    drag.bc = bcw;
-    drag.w = st.vDragSpeed.num();
-    drag.r = st.vRetardResult.num();
-    drag.bandA = st.vBandA.num();
-    drag.bandM = st.vBandM.num();
+    DragLookup drag{st.vDragSpeed.num(), st.vRetardResult.num(), st.vBandA.num(), st.vBandM.num()};
 
     // Step 8: initial state.
-    Number t = I(0);
-    Number dt = QF4(0.5) / mv;
-    Number v = I(0), vx = I(0), vx1 = I(0), vy = I(0), vy1 = I(0), dv = I(0), dvx = I(0),
-           dvy = I(0), ym = I(0);
+    Flight flight;
+    flight.t = I(0);
+    flight.dt = QF4(0.5) / mv;
+    flight.drag = drag;
 
     // Step 9: the zero search, or the angle the caller handed in.
     Number zeroAngle = st.vZeroAngle.num();
-    Number xm = st.vPathX.num();
+    flight.xm = st.vPathX.num();
     Number xk = st.vKeptX.num();
     const bool searched = zeroAngle == I(0);
     SearchState search;
     if (searched) {
-        const SearchKey key{mvInt, zeroRange, drag.code, bcw, sh, f};
-        SearchMemo& memo = searchMemo();
-        if (memo.valid && memo.key == key) {
-            search = memo.state;
-        } else {
-            memo.valid = false;
-            search = zeroSearch(key, drag, g);
-            memo = SearchMemo{true, key, search};
-        }
-        t = search.t;
-        dt = search.dt;
-        v = search.v;
-        vx = search.vx;
-        vy = search.vy;
-        vx1 = search.vx1;
-        vy1 = search.vy1;
-        dv = search.dv;
-        dvx = search.dvx;
-        dvy = search.dvy;
-        drag.w = search.w;
-        drag.r = search.r;
-        drag.bandA = search.bandA;
-        drag.bandM = search.bandM;
+        SearchKey key{mvInt, zeroRange, dragCode, bcw, sh, f, {}};
+        if (((I(zeroRange) * f) * I(3)) < I(0))
+            key.drag = drag;
+        search = rememberedSearch(key, g);
+        flight.dt = search.dt;
+        flight.v = search.v;
+        flight.vx1 = search.vx1;
+        flight.vy1 = search.vy1;
+        flight.dv = search.dv;
+        flight.dvx = search.dvx;
+        flight.dvy = search.dvy;
+        flight.drag = search.drag;
         zeroAngle = (search.angle * I(180)) / D(kPi);
-        xm = search.xs;
+        flight.xm = search.xs;
         xk = search.xs;
     }
 
     // Step 10: set-up of the main integration. xm goes on from where the search
     // stopped, which the loop test makes up for by adding the zero range.
-    Number ratio = I(0), ff = I(0), t1 = I(0), df = I(0), cwr = I(0), tv = I(0), t2 = I(0);
-    ym = (-sh) / I(12);
-    t = I(0);
+    flight.ym = (-sh) / I(12);
+    flight.t = I(0);
     const Number ta = ((I(firingAngle) + zeroAngle) * D(kPi)) / I(180);
-    const Number gy = g * D(std::cos(ta.toDouble()));
-    const Number gx = g * D(std::sin(ta.toDouble()));
+    const FlightRules rules{
+        mv, bcw, hw, g * D(std::sin(ta.toDouble())), g * D(std::cos(ta.toDouble())), dragCode};
     const Number za = (zeroAngle * D(kPi)) / I(180);
-    vx = mv * D(std::cos(za.toDouble()));
-    vy = mv * D(std::sin(za.toDouble()));
+    flight.vx = mv * D(std::cos(za.toDouble()));
+    flight.vy = mv * D(std::sin(za.toDouble()));
 
     // Step 11: the main integration.
     const Number rangeLimit = (I(zeroRange) * f) + (I(targetRange) * f);
-    long steps = 0;
-    bool stepped = false;
-    while ((xm / I(3)) <= rangeLimit) {
-        t = t + dt;
-        vx1 = vx;
-        vy1 = vy;
-        v = speedOf(vx, vy);
-        dt = QF4(1.0) / v;
-        dv = drag.retardation(v + hw);
-        dvx = (-(vx / v)) * dv;
-        dvy = (-(vy / v)) * dv;
-        vx = (vx + (dt * dvx)) + (dt * gx);
-        vy = (vy + (dt * dvy)) + (dt * gy);
-        const Number xmBefore = xm;
-        xm = xm + ((dt * (vx + vx1)) / I(2));
-        ym = ym + ((dt * (vy + vy1)) / I(2));
-        stepped = true;
-        // A bullet that turns back, stops advancing or flies too long never gets there.
-        if (!(vx > I(0)) || !(xm > xmBefore) || t.toDouble() > ballistics::kMaxFlightSeconds ||
-            ++steps > ballistics::kMaxMainSteps)
-            throw BallisticsError(Reason::TargetOutOfRange);
-    }
+    const Flight end = flightMemo().flyTo(rules, flight, rangeLimit);
+    const bool stepped = end.steps > 0;
+    const Number t = end.t, dt = end.dt, v = end.v;
 
-    // The drop and the drift are formulas of the last step's time; nothing in the
-    // integration reads them, so they are evaluated once for that step.
+    Number ratio = I(0), ff = I(0), t1 = I(0), df = I(0), cwr = I(0), tv = I(0), t2 = I(0);
     Number drop, drift;
     if (stepped) {
         ratio = v / mv;
@@ -328,7 +517,7 @@ void calculate() {
     // Step 12: outputs.
     const Number velocity = v;
     const Number timeOfFlight = t + dt;
-    Number path = ym * I(12);
+    Number path = end.ym * I(12);
     const Number energy = ((velocity * velocity) * I(st.iBulletWeight)) / I(450400);
     const Number leadFeet = st.vTargetSpeed.num() * timeOfFlight;
     const Number leadInches = (leadFeet * QF4(0.3048)) * QF4(39.37);
@@ -341,7 +530,6 @@ void calculate() {
     }
     if (!st.bGraphMode && targetRange == zeroRange)
         path = I(0);
-    xm = xk;
 
     // Everything is known: write the store.
     st.vEngineBC = bcw;
@@ -376,20 +564,20 @@ void calculate() {
         st.vZeroAngle = zeroAngle;
     }
     st.vKeptX = xk;
-    st.vPathX = xm;
-    st.vPathY = ym;
+    st.vPathX = xk; // the next call without a search starts here
+    st.vPathY = end.ym;
     st.vFlightTime = t;
     st.vTimeStep = dt;
     st.vSpeed = v;
-    st.vVelX = vx;
-    st.vVelXPrev = vx1;
-    st.vVelY = vy;
-    st.vVelYPrev = vy1;
-    st.vRetardation = dv;
-    st.vRetardX = dvx;
-    st.vRetardY = dvy;
-    st.vGravityX = gx;
-    st.vGravityY = gy;
+    st.vVelX = end.vx;
+    st.vVelXPrev = end.vx1;
+    st.vVelY = end.vy;
+    st.vVelYPrev = end.vy1;
+    st.vRetardation = end.dv;
+    st.vRetardX = end.dvx;
+    st.vRetardY = end.dvy;
+    st.vGravityX = rules.gx;
+    st.vGravityY = rules.gy;
     st.vTotalAngleRad = ta;
     st.vZeroAngleRad = za;
     st.vSpeedRatio = ratio;
@@ -399,10 +587,10 @@ void calculate() {
     st.vCrossWindRate = cwr;
     st.vVacuumTime = tv;
     st.vDriftTime = t2;
-    st.vDragSpeed = drag.w;
-    st.vRetardResult = drag.r;
-    st.vBandA = drag.bandA;
-    st.vBandM = drag.bandM;
+    st.vDragSpeed = end.drag.w;
+    st.vRetardResult = end.drag.r;
+    st.vBandA = end.drag.bandA;
+    st.vBandM = end.drag.bandM;
 
     st.vVelocityAtRange = velocity;
     st.vEnergyAtRange = energy;
@@ -424,8 +612,14 @@ void calculate() {
 } // namespace
 
 namespace ballistics {
+void useFastPaths(bool on) {
+    fastPaths = on;
+    clearSearchMemo();
+}
+
 void clearSearchMemo() {
-    searchMemo().valid = false;
+    searchMemo().reset();
+    flightMemo().clear();
 }
 } // namespace ballistics
 

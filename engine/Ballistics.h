@@ -27,6 +27,10 @@ inline constexpr long kMaxSearchSteps = 10'000'000;
 // Forgets the remembered zero search (tests and benchmarks that time the search).
 void clearSearchMemo();
 
+// The integration loops run on raw counts once the kinds of their quantities have
+// settled; tests switch that off to check that both ways give the same store.
+void useFastPaths(bool on);
+
 } // namespace ballistics
 
 namespace ballistics {
