@@ -7,7 +7,7 @@
 
 #include <QUrl>
 
-class QtUi : public Ui {
+class QtUi : public UiService {
 public:
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;

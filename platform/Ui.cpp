@@ -15,7 +15,7 @@
 
 namespace {
 
-Ui* installedUi = nullptr;
+UiService* installedUi = nullptr;
 
 QtUi& qtUi() {
     static QtUi instance;
@@ -27,6 +27,12 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// Messages quote what the user typed; a text that happens to look like HTML must
+// still be shown as typed.
+void prepareBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+}
+
 QString boxTitle() {
     const QString name = QGuiApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("Quarn") : name;
@@ -34,11 +40,11 @@ QString boxTitle() {
 
 } // namespace
 
-Ui& ui() {
+UiService& ui() {
     return installedUi ? *installedUi : qtUi();
 }
 
-Ui* setUi(Ui* replacement) {
+UiService* setUi(UiService* replacement) {
     return std::exchange(installedUi, replacement);
 }
 
@@ -62,12 +68,14 @@ QUrl pageUrl(const QString& pathOrAddress) {
 void QtUi::showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, boxTitle(), messageBoxText(text), QMessageBox::Ok,
                     dialogParent());
+    prepareBox(box);
     box.exec();
 }
 
 bool QtUi::confirm(const QString& text) {
     QMessageBox box(QMessageBox::Question, boxTitle(), messageBoxText(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
+    prepareBox(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -9,9 +9,9 @@
 class QPrinter;
 class QWidget;
 
-class Ui {
+class UiService {
 public:
-    virtual ~Ui() = default;
+    virtual ~UiService() = default;
 
     // A modal message with an OK button. "\r" in the text is a line break.
     virtual void showMessage(const QString& text) = 0;
@@ -32,10 +32,10 @@ public:
 };
 
 // The process's Ui (a QtUi unless a test installed another one).
-Ui& ui();
+UiService& ui();
 // Installs `replacement` (not owned) until the returned previous one is put back;
 // nullptr restores the Qt implementation.
-Ui* setUi(Ui* replacement);
+UiService* setUi(UiService* replacement);
 
 // The busy cursor for the lifetime of the object.
 class BusyCursor {

@@ -75,17 +75,19 @@ TEST(QtUiTest, MessageAndConfirmationBoxes) {
     QtUi qt;
     answerNextBox(
         [](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), "Quarn");
-            EXPECT_EQ(box.text(), "first\n\nsecond");
+            EXPECT_EQ(box.windowTitle(), "Quarn!");
+            EXPECT_EQ(box.text(), "'<b>5</b>' is\n\nsecond");
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
         },
         QMessageBox::Ok);
-    qt.showMessage("first\r\rsecond");
+    qt.showMessage("'<b>5</b>' is\r\rsecond");
 
     for (const bool yes : {true, false}) {
         answerNextBox(
             [](QMessageBox& box) {
                 EXPECT_EQ(box.text(), "Delete?");
+                EXPECT_EQ(box.textFormat(), Qt::PlainText);
                 EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
             },
             yes ? QMessageBox::Yes : QMessageBox::No);

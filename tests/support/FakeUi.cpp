@@ -18,7 +18,7 @@ QApplication& testApplication() {
         static char name[] = "quarn-tests";
         static char* argv[] = {name, nullptr};
         auto* created = new QApplication(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Quarn"));
+        QApplication::setApplicationName(QStringLiteral("Quarn!"));
         return created;
     }();
     return *app;

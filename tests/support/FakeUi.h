@@ -16,7 +16,7 @@
 
 class QApplication;
 
-class FakeUi : public Ui {
+class FakeUi : public UiService {
 public:
     FakeUi();
     ~FakeUi() override;
@@ -67,10 +67,10 @@ public:
     bool openPage(const QString& pathOrAddress) override;
 
 private:
-    Ui* previous_;
+    UiService* previous_;
 };
 
 // The process's QApplication for tests, created on first use (application name
-// "Quarn", offscreen unless QT_QPA_PLATFORM says otherwise). It lives until the
+// "Quarn!" as the program's, offscreen unless QT_QPA_PLATFORM says otherwise). It lives until the
 // process ends.
 QApplication& testApplication();
