@@ -52,4 +52,4 @@ BENCHMARK(BM_ZeroSearch300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+
