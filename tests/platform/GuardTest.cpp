@@ -3,6 +3,7 @@
 #include "FakeUi.h"
 #include "TextNumber.h"
 
+#include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ public:
 
 TEST(GuardTest, ClickHandlerThatThrowsShowsTheMessageAndNothingEscapes) {
     FakeUi fake;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QPushButton button;
     Receiver receiver;
     connectGuarded(&button, &QPushButton::clicked, &receiver, &Receiver::btnQuarnClick);
