@@ -1,8 +1,252 @@
 #include "app/AtmosphericConditions.h"
 
-TfrmAtmosphere::TfrmAtmosphere(QWidget* parent) : QDialog(parent)
-{
+#include "app/MainWindow.h"
+#include "app/Pictures.h"
+#include "app/WindDirections.h"
+#include "app/Windows.h"
+
+#include "ShotStore.h"
+#include "TextNumber.h"
+#include "platform/DataFolder.h"
+#include "platform/Guard.h"
+#include "platform/SizePair.h"
+#include "platform/Ui.h"
+
+#include <QCloseEvent>
+
+#include <cmath>
+
+namespace {
+
+// Lines 7 and 8 of settings.dat.
+constexpr int kSizePair = 3;
+
+struct ConditionCheck {
+    QLineEdit* Ui::TfrmAtmosphere::*edit;
+    bool decimal;
+    double low;
+    double high;
+    const char* message;
+};
+
+// The order of the checks: the first failing input is the one reported.
+constexpr ConditionCheck kChecks[] = {
+    {&Ui::TfrmAtmosphere::txtAltitude, false, 0, 25000, "Enter Altitude between 0 and 25000 feet"},
+    {&Ui::TfrmAtmosphere::txtTemperature, false, 0, 150,
+     "Enter Temperature between 0 and 150 degrees fahrenheit"},
+    {&Ui::TfrmAtmosphere::txtwindspeed, false, 0, 63, "Enter Wind speed between 0 and 63 Mph"},
+    {&Ui::TfrmAtmosphere::txtHumidity, false, 0, 100, "Enter Humidity between 0 and 100"},
+    {&Ui::TfrmAtmosphere::txtpressure, true, 10, 36, "Enter pressure between 10 and 36 In Hg"},
+    {&Ui::TfrmAtmosphere::txtWindDirection, false, 0, 359,
+     "Enter Wind Direction in Degrees between 0 and 359"},
+};
+
+// Runs one check; a failure shows its message and focuses its edit. A text that is
+// not a number at all raises the platform's conversion message instead.
+bool passes(const ConditionCheck& check, Ui::TfrmAtmosphere& form) {
+    QLineEdit* edit = form.*check.edit;
+    const QString text = edit->text();
+    bool ok = !text.isEmpty();
+    if (ok) {
+        const double value =
+            check.decimal ? textnum::toFloat(text) : static_cast<double>(textnum::toInt(text));
+        ok = value >= check.low && value <= check.high;
+    }
+    if (!ok) {
+        ::ui().showMessage(QString::fromLatin1(check.message));
+        edit->setFocus();
+    }
+    return ok;
+}
+
+// Barometric pressure of the standard atmosphere at an altitude in feet, in inches of
+// mercury.
+double pressureAtAltitude(double feet) {
+    return 29.921 * std::pow(1 - 0.0000068753 * feet, 5.2559);
+}
+
+} // namespace
+
+TfrmAtmosphere::TfrmAtmosphere(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAtmosphere>()) {
     setObjectName(QStringLiteral("frmAtmosphere"));
-    setWindowTitle(QStringLiteral("Atmospheric Conditions"));
-    resize(726, 551);
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    ui->imgWDSelect->setPixmap(compassRosePixmap(110));
+    connectHandlers();
+}
+
+TfrmAtmosphere::~TfrmAtmosphere() = default;
+
+void TfrmAtmosphere::connectHandlers() {
+    connectGuarded(ui->cmdAcceptConditions, &QPushButton::clicked, this,
+                   &TfrmAtmosphere::cmdAcceptConditionsClick);
+    connectGuarded(ui->cmdSetStandard, &QPushButton::clicked, this,
+                   &TfrmAtmosphere::cmdSetStandardClick);
+    connectGuarded(ui->btnAdjustPressureAL, &QPushButton::clicked, this,
+                   &TfrmAtmosphere::btnAdjustPressureALClick);
+    connectGuarded(ui->imgNorth, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgNorthClick);
+    connectGuarded(ui->imgNE, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgNEClick);
+    connectGuarded(ui->imgEast, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgEastClick);
+    connectGuarded(ui->imgSE, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgSEClick);
+    connectGuarded(ui->imgSouth, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgSouthClick);
+    connectGuarded(ui->imgSW, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgSWClick);
+    connectGuarded(ui->imgWest, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgWestClick);
+    connectGuarded(ui->imgNW, &ClickableLabel::clicked, this, &TfrmAtmosphere::imgNWClick);
+    connectGuarded(ui->Label4, &ClickableLabel::clicked, this, &TfrmAtmosphere::Label4Click);
+    connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this,
+                   &TfrmAtmosphere::lblNeedHelpClick);
+}
+
+bool TfrmAtmosphere::checkInputs() {
+    for (const ConditionCheck& check : kChecks)
+        if (!passes(check, *ui))
+            return false;
+    return true;
+}
+
+bool TfrmAtmosphere::checkAltitude() {
+    return passes(kChecks[0], *ui);
+}
+
+void TfrmAtmosphere::cmdAcceptConditionsClick() {
+    if (!checkInputs())
+        return;
+    TfrmMainWindow& main = *forms().frmMainWindow;
+    showWindDirection({main.ui->imgWindDirIcon, main.ui->ImageCWRL, main.ui->lblCrosswindspeed},
+                      main.ui->mnuShowWindDrift->isChecked(), ui->txtWindDirection->text(),
+                      ui->txtwindspeed->text());
+    if (main.isVisible())
+        main.btnQuarnClick();
+
+    ShotStore& st = store();
+    st.vTemperature = I(textnum::toInt(ui->txtTemperature->text()));
+    st.vAltitude = I(textnum::toInt(ui->txtAltitude->text()));
+    st.vHumidity = I(textnum::toInt(ui->txtHumidity->text()));
+    st.vWindSpeed = I(textnum::toInt(ui->txtwindspeed->text()));
+    st.vPressure = D(textnum::toFloat(ui->txtpressure->text()));
+    st.iWindDirection = textnum::toInt(ui->txtWindDirection->text());
+    close();
+}
+
+void TfrmAtmosphere::cmdSetStandardClick() {
+    ui->txtTemperature->setText(QStringLiteral("59"));
+    ui->txtAltitude->setText(QStringLiteral("0"));
+    ui->txtpressure->setText(QStringLiteral("29.92"));
+    ui->txtHumidity->setText(QStringLiteral("0"));
+    ui->txtwindspeed->setText(QStringLiteral("5"));
+    ui->txtWindDirection->setText(QStringLiteral("90"));
+    imgEastClick();
+}
+
+void TfrmAtmosphere::btnAdjustPressureALClick() {
+    if (!checkAltitude())
+        return;
+    const QString altitude = ui->txtAltitude->text();
+    const QString rounded = textnum::format(D(pressureAtAltitude(textnum::toFloat(altitude))),
+                                            textnum::Pattern::Fixed2);
+    const QString pressure = textnum::toText(D(textnum::toFloat(rounded)));
+    ui->txtpressure->setText(pressure);
+    ::ui().showMessage(QStringLiteral("Barometric pressure corrected to ") + pressure +
+                       QStringLiteral(" at ") + altitude + QStringLiteral(" feet"));
+    ui->txtAltitude->setFocus();
+}
+
+void TfrmAtmosphere::loadArrowPictures(int selectedIndex) {
+    int index = 0;
+    for (const WindPreset& preset : windPresets()) {
+        auto* arrow = findChild<QLabel*>(QLatin1String(preset.arrowName));
+        const char* picture = index == selectedIndex ? preset.selectedPicture : preset.picture;
+        if (!loadPicture(*arrow, sPathToGraphics + QLatin1String(picture)))
+            clearPicture(*arrow);
+        ++index;
+    }
+}
+
+void TfrmAtmosphere::selectArrow(int index) {
+    sPathToGraphics = dataFolder();
+    ui->txtWindDirection->setText(QLatin1String(windPresets()[index].directionText));
+    loadArrowPictures(index);
+}
+
+void TfrmAtmosphere::imgNorthClick() {
+    selectArrow(0);
+}
+void TfrmAtmosphere::imgNEClick() {
+    selectArrow(1);
+}
+void TfrmAtmosphere::imgEastClick() {
+    selectArrow(2);
+}
+void TfrmAtmosphere::imgSEClick() {
+    selectArrow(3);
+}
+void TfrmAtmosphere::imgSouthClick() {
+    selectArrow(4);
+}
+void TfrmAtmosphere::imgSWClick() {
+    selectArrow(5);
+}
+void TfrmAtmosphere::imgWestClick() {
+    selectArrow(6);
+}
+void TfrmAtmosphere::imgNWClick() {
+    selectArrow(7);
+}
+
+void TfrmAtmosphere::FormShow() {
+    applySizePair(*this, store().WindowSizes[kSizePair]);
+    sPathToGraphics = dataFolder();
+    int selected = -1;
+    if (const WindPreset* preset = findWindPreset(ui->txtWindDirection->text()))
+        selected = static_cast<int>(preset - windPresets().data());
+    loadArrowPictures(selected);
+}
+
+bool TfrmAtmosphere::FormCloseQuery() {
+    if (!checkInputs())
+        return false;
+    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    return true;
+}
+
+void TfrmAtmosphere::GetFilePath() {
+    sGetPathToTarget = dataFolder();
+}
+
+void TfrmAtmosphere::Label4Click() {
+    GetFilePath();
+    ::ui().openPage(sGetPathToTarget + QStringLiteral("wind_s.htm"));
+}
+
+void TfrmAtmosphere::lblNeedHelpClick() {
+    GetFilePath();
+    ::ui().openPage(sGetPathToTarget + QStringLiteral("atmospheric_conditions.htm"));
+}
+
+void TfrmAtmosphere::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { FormShow(); });
+}
+
+bool TfrmAtmosphere::closeCheckPassed() {
+    bool canClose = false;
+    guard([&] { canClose = FormCloseQuery(); });
+    return canClose;
+}
+
+void TfrmAtmosphere::closeEvent(QCloseEvent* event) {
+    if (!closeCheckPassed()) {
+        event->ignore();
+        return;
+    }
+    if (isVisible())
+        QDialog::reject(); // ends a modal run without checking again
+    event->accept();
+}
+
+void TfrmAtmosphere::reject() {
+    if (closeCheckPassed())
+        QDialog::reject();
 }

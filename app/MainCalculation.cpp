@@ -1,0 +1,152 @@
+// The main calculation of the main window: validate the three range and angle
+// fields, read the 14 inputs into the store, make the zero call and the target call,
+// then turn the outputs into display texts and show them.
+#include "app/MainWindow.h"
+
+#include "app/AtmosphericConditions.h"
+#include "app/SightCorrections.h"
+#include "app/Windows.h"
+
+#include "Ballistics.h"
+#include "ShotStore.h"
+#include "TextNumber.h"
+#include "platform/Ui.h"
+
+namespace {
+
+constexpr std::int32_t kMinRange = 1;
+constexpr std::int32_t kMaxRange = 2500;
+constexpr std::int32_t kMaxAngle = 90;
+
+// An empty text fails; any other text that is not a whole number raises the
+// platform's conversion message.
+bool wholeNumberWithin(const QString& text, std::int32_t low, std::int32_t high) {
+    if (text.isEmpty())
+        return false;
+    const std::int32_t value = textnum::toInt(text);
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+void TfrmMainWindow::btnQuarnClick() {
+    if (!validateRanges())
+        return;
+    enableAfterValidation();
+    readInputs();
+    // Nothing on the screen changes before both engine calls have succeeded.
+    ballistics::calculateWithElevation(textnum::toInt(ui->txtTargetRange->text()));
+    storeDisplayTexts();
+    showResults();
+}
+
+bool TfrmMainWindow::validateRanges() {
+    const QString unit = store().sRangeUnitName;
+    if (!wholeNumberWithin(ui->txtTargetRange->text(), kMinRange, kMaxRange)) {
+        rejectInput(QStringLiteral("Enter Target Range between 1 and 2500 ") + unit,
+                    ui->txtTargetRange);
+        return false;
+    }
+    if (!wholeNumberWithin(ui->txtZeroRange->text(), kMinRange, kMaxRange)) {
+        rejectInput(QStringLiteral("Enter Zero Range between 1 and 2500 ") + unit,
+                    ui->txtZeroRange);
+        return false;
+    }
+    if (!wholeNumberWithin(ui->txtFiringAngle->text(), -kMaxAngle, kMaxAngle)) {
+        rejectInput(QStringLiteral("Enter Firing Angle between 0 and 90 degrees"),
+                    ui->txtFiringAngle);
+        return false;
+    }
+    return true;
+}
+
+void TfrmMainWindow::rejectInput(const QString& message, QWidget* field) {
+    ::ui().showMessage(message);
+    ui->mnuCalculate->setEnabled(false);
+    ui->mnuMetres->setEnabled(false);
+    ui->mnuYards->setEnabled(false);
+    field->setFocus();
+}
+
+// A rejected input disables the "Calculate" menu and the range units; they come back
+// as soon as the inputs pass again ("Calculate" stays off while sights are locked).
+void TfrmMainWindow::enableAfterValidation() {
+    ui->mnuMetres->setEnabled(true);
+    ui->mnuYards->setEnabled(true);
+    if (store().iSightsLocked != 1)
+        ui->mnuCalculate->setEnabled(true);
+}
+
+void TfrmMainWindow::readInputs() {
+    ShotStore& st = store();
+    const auto& atmosphere = *forms().frmAtmosphere->ui;
+    st.vTemperature = I(textnum::toInt(atmosphere.txtTemperature->text()));
+    st.vAltitude = I(textnum::toInt(atmosphere.txtAltitude->text()));
+    st.vPressure = D(textnum::toFloat(atmosphere.txtpressure->text()));
+    st.vHumidity = I(textnum::toInt(atmosphere.txtHumidity->text()));
+    st.vWindSpeed = I(textnum::toInt(atmosphere.txtwindspeed->text()));
+    st.iWindDirection = textnum::toInt(atmosphere.txtWindDirection->text());
+    st.iMuzzleVelocity = textnum::toInt(ui->txtmuzzlevelocity->text());
+    st.vBallisticCoefficient = D(textnum::toFloat(ui->txtballisticcoefficient->text()));
+    st.iTargetRange = textnum::toInt(ui->txtTargetRange->text());
+    st.iZeroRange = textnum::toInt(ui->txtZeroRange->text());
+    st.iBulletWeight = textnum::toInt(ui->txtbulletweight->text());
+    st.vSightHeight = D(textnum::toFloat(ui->txtsightheight->text()));
+    st.iFiringAngle = textnum::toInt(ui->txtFiringAngle->text());
+    st.vTargetSpeed = st.vTargetSpeedSetting;
+}
+
+void TfrmMainWindow::storeDisplayTexts() {
+    ShotStore& st = store();
+    const auto toText = [](Tagged& variable, textnum::Pattern pattern) {
+        variable = Tagged::text(textnum::format(variable.num(), pattern));
+    };
+    toText(st.vVelocityAtRange, textnum::Pattern::Whole);
+    toText(st.vEnergyAtRange, textnum::Pattern::Whole);
+    toText(st.vDropAtRange, textnum::Pattern::Fixed2);
+    toText(st.vBulletPath, textnum::Pattern::Fixed2);
+    toText(st.vLeadInches, textnum::Pattern::Fixed2);
+    toText(st.vWindDrift, textnum::Pattern::Fixed2);
+    sLastPathText = st.vBulletPath.str();
+}
+
+void TfrmMainWindow::showResults() {
+    const ShotStore& st = store();
+    ShotPosition();
+    if (ui->mnuShowWindDrift->isChecked())
+        WindDriftPosition();
+    ElevationAdjustments();
+
+    ui->lblShowVel->setText(st.vVelocityAtRange.str());
+    ui->lblShowEnergy->setText(st.vEnergyAtRange.str());
+    ui->lblShowDrift->setText(st.vWindDrift.str());
+    ui->lblShowLead->setText(st.vLeadInches.str());
+
+    // The next range can be typed straight over the last one.
+    ui->txtTargetRange->setFocus();
+    ui->txtTargetRange->setSelection(0, static_cast<int>(ui->txtTargetRange->text().size()));
+
+    ui->lblAtWhatRange->setText(atWhatRangeText(ui->txtTargetRange->text(), st.sRangeUnitName));
+    if (st.iSightsLocked == 1)
+        return; // the lock-in sentence stays
+    showSightSentence();
+}
+
+void TfrmMainWindow::showSightSentence() {
+    ShotStore& st = store();
+    const QString target = ui->txtTargetRange->text();
+    const QString zero = ui->txtZeroRange->text();
+    st.sHighLow = sightWord(sLastPathText, target, zero);
+    ui->lblSetSights->setText(
+        sightSentence(sLastPathText, st.sHighLow, target, zero, st.sRangeUnitName));
+}
+
+void TfrmMainWindow::FormActivate() {
+    ShotStore& st = store();
+    if (!st.bRecalcOnActivate)
+        return;
+    // Cleared first: a calculation that fails must not come back with every
+    // activation, and its message box itself would activate the window again.
+    st.bRecalcOnActivate = false;
+    btnQuarnClick();
+}

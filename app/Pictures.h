@@ -1,0 +1,35 @@
+#pragma once
+// Pictures of the windows: files of the data folder loaded into labels (a label
+// remembers which file it shows, so that tests and callers can ask), and the two
+// small pictures that belong to the layouts themselves.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+// Loads the picture file into the label. A file that cannot be loaded leaves the
+// label with the picture it had and returns false.
+bool loadPicture(QLabel& label, const QString& path);
+// The file of the picture the label shows ("" when none was loaded).
+QString pictureFile(const QLabel& label);
+// Empties the label.
+void clearPicture(QLabel& label);
+
+// A compass rose for the middle of the wind-direction arrows.
+QPixmap compassRosePixmap(int size);
+// The calm-wind picture of the main window, shown while the drift display is off.
+QPixmap calmWindPixmap(int width, int height);
+
+// A label that reports a click, for pictures and links that act like buttons.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

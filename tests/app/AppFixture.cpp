@@ -1,0 +1,83 @@
+#include "AppFixture.h"
+
+#include "ShotStore.h"
+#include "app/WindDirections.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+AppFixture::AppFixture() : main(*forms().frmMainWindow), atmosphere(*forms().frmAtmosphere) {
+    QLocale::setDefault(QLocale::c());
+    ShotStore& st = store();
+    st.sRangeUnitName = QStringLiteral("Yards");
+    st.vRangeUnitFactor = I(1);
+    st.iDragFunction = 1;
+    st.sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
+    st.vTargetSpeedSetting = D(0);
+
+    setText("txtmuzzlevelocity", QStringLiteral("2650"));
+    setText("txtballisticcoefficient", QStringLiteral("0.462"));
+    setText("txtbulletweight", QStringLiteral("168"));
+    setText("txtsightheight", QStringLiteral("1.5"));
+    setText("txtTargetRange", QStringLiteral("1000"));
+    setText("txtZeroRange", QStringLiteral("100"));
+    setText("txtFiringAngle", QStringLiteral("0"));
+
+    setAtmosphere("txtTemperature", QStringLiteral("59"));
+    setAtmosphere("txtAltitude", QStringLiteral("0"));
+    setAtmosphere("txtpressure", QStringLiteral("29.92"));
+    setAtmosphere("txtHumidity", QStringLiteral("50"));
+    setAtmosphere("txtwindspeed", QStringLiteral("0"));
+    setAtmosphere("txtWindDirection", QStringLiteral("0"));
+}
+
+AppFixture::~AppFixture() {
+    QLocale::setDefault(QLocale::system());
+}
+
+QString AppFixture::text(const char* objectName) const {
+    const QString name = QLatin1String(objectName);
+    if (auto* edit = main.findChild<QLineEdit*>(name))
+        return edit->text();
+    if (auto* label = main.findChild<QLabel*>(name))
+        return label->text();
+    if (auto* edit = atmosphere.findChild<QLineEdit*>(name))
+        return edit->text();
+    ADD_FAILURE() << "no control " << objectName;
+    return {};
+}
+
+void AppFixture::setText(const char* objectName, const QString& text) {
+    auto* edit = main.findChild<QLineEdit*>(QLatin1String(objectName));
+    ASSERT_NE(edit, nullptr) << objectName;
+    edit->setText(text);
+}
+
+void AppFixture::setAtmosphere(const char* objectName, const QString& text) {
+    auto* edit = atmosphere.findChild<QLineEdit*>(QLatin1String(objectName));
+    ASSERT_NE(edit, nullptr) << objectName;
+    edit->setText(text);
+}
+
+void AppFixture::showMainWindow() {
+    main.show();
+    main.activateWindow();
+    QApplication::processEvents();
+}
+
+QStringList AppFixture::figures() const {
+    return {text("lblShowVel"), text("lblShowEnergy"), text("lblShowDrift"), text("lblShowLead")};
+}
+
+void AppFixture::writeArrowPictures() const {
+    int hue = 0;
+    for (const WindPreset& preset : windPresets()) {
+        for (const char* name : {preset.picture, preset.selectedPicture}) {
+            QImage image(50, 50, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(hue, 200, 200));
+            hue += 20;
+            ASSERT_TRUE(image.save(folder.path(QLatin1String(name))));
+        }
+    }
+}

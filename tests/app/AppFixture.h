@@ -1,0 +1,42 @@
+#pragma once
+// A running window set over a temporary data folder, with the recording Ui, the C
+// locale, and the .308 demo load with the standard atmosphere in the controls:
+// 2650 ft/s, G1 0.462, 168 gr, sight height 1.5 in, 1/4 MOA scope, 100-yard zero,
+// 1000-yard target, 59 F, 0 ft, 29.92 inHg, 50 %, no wind, yards.
+
+#include "FakeUi.h"
+#include "TempDataFolder.h"
+
+#include "app/AtmosphericConditions.h"
+#include "app/MainWindow.h"
+#include "app/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture();
+    ~AppFixture() override;
+
+    // The texts of the controls, by their names.
+    QString text(const char* objectName) const;
+    void setText(const char* objectName, const QString& text);
+    // The atmosphere dialog's edits.
+    void setAtmosphere(const char* objectName, const QString& text);
+
+    // Shows the main window and makes it the active one, so that focus can be tested.
+    void showMainWindow();
+    // The four result figures, in their order on the screen.
+    QStringList figures() const;
+    // Writes the sixteen arrow pictures (distinct colours) into the data folder.
+    void writeArrowPictures() const;
+
+    FakeUi fake;
+    TempDataFolder folder;
+    WindowSet windows;
+    TfrmMainWindow& main;
+    TfrmAtmosphere& atmosphere;
+};

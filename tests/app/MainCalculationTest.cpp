@@ -1,0 +1,318 @@
+// The main window's calculation driven through its controls.
+#include "AppFixture.h"
+
+#include "Errors.h"
+#include "ShotStore.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+class MainCalculation : public AppFixture {
+protected:
+    bool menusEnabled() const {
+        return main.ui->mnuCalculate->isEnabled() && main.ui->mnuMetres->isEnabled() &&
+               main.ui->mnuYards->isEnabled();
+    }
+    bool menusDisabled() const {
+        return !main.ui->mnuCalculate->isEnabled() && !main.ui->mnuMetres->isEnabled() &&
+               !main.ui->mnuYards->isEnabled();
+    }
+};
+
+// The .308 demo load at 1000 yards with a 100-yard zero; shot --main gives velocity
+// 1166.18, energy 507.27, path -416.6472, drift 0, lead 0, elevation 39.8588 MOA.
+TEST_F(MainCalculation, DemoLoadAt1000Yards) {
+    showMainWindow();
+    main.btnQuarnClick();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(figures(), (QStringList{"1166", "507", "0.00", "0.00"}));
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 1000 Yards:"));
+    EXPECT_EQ(text("lblSetSights"),
+              QStringLiteral("Set sights to shoot -416.65 Inches Low at 1000 Yards for a 100 "
+                             "Yards Zero"));
+    EXPECT_EQ(text("lblElevCorrection"), QStringLiteral("CLICKS:\r\nELEVATION: \r\n153"));
+
+    // The display texts stay in the store for the other windows.
+    const ShotStore& st = store();
+    EXPECT_TRUE(st.vBulletPath.isText());
+    EXPECT_EQ(st.vBulletPath.str(), QStringLiteral("-416.65"));
+    EXPECT_EQ(st.vDropAtRange.str(), QStringLiteral("-456.86"));
+    EXPECT_EQ(st.vVelocityAtRange.str(), QStringLiteral("1166"));
+    EXPECT_EQ(st.sHighLow, QStringLiteral("Low"));
+    EXPECT_EQ(st.iTargetRange, 1000);
+    EXPECT_EQ(st.iZeroRange, 100);
+
+    // The next range can be typed over the last one.
+    EXPECT_TRUE(main.ui->txtTargetRange->hasFocus());
+    EXPECT_EQ(main.ui->txtTargetRange->selectedText(), QStringLiteral("1000"));
+}
+
+// shot --main iTargetRange=300 iZeroRange=200 vWindSpeed=10 iWindDirection=90: velocity
+// 2104.23, energy 1651.57, drift 7.3392, path -8.8404, elevation 2.8075 MOA.
+TEST_F(MainCalculation, CrosswindAt300YardsWithDriftDisplay) {
+    setText("txtTargetRange", QStringLiteral("300"));
+    setText("txtZeroRange", QStringLiteral("200"));
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    main.ui->mnuShowWindDrift->setChecked(true);
+    main.btnQuarnClick();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(figures(), (QStringList{"2104", "1652", "7.34", "0.00"}));
+    EXPECT_EQ(text("lblSetSights"),
+              QStringLiteral("Set sights to shoot -8.84 Inches Low at 300 Yards for a 200 Yards "
+                             "Zero"));
+    // 7.34 / (0.26 * 3) = 9.41 clicks of wind; 2.8075 / 0.26 = 10.8 clicks of elevation.
+    EXPECT_EQ(text("lblWDcorrection"), QStringLiteral("CLICKS:\r\nWIND: 9\r\nELEV: 11"));
+    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
+    EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+}
+
+TEST_F(MainCalculation, InputsReachTheStoreWithTheirKinds) {
+    setAtmosphere("txtpressure", QStringLiteral("28.5"));
+    main.btnQuarnClick();
+    const ShotStore& st = store();
+    EXPECT_EQ(st.vTemperature.num().kind(), Kind::Integer);
+    EXPECT_EQ(st.vAltitude.num().kind(), Kind::Integer);
+    EXPECT_EQ(st.vHumidity.num().kind(), Kind::Integer);
+    EXPECT_EQ(st.vWindSpeed.num().kind(), Kind::Integer);
+    EXPECT_EQ(st.vPressure.num().kind(), Kind::Double);
+    EXPECT_EQ(st.vPressure.num().toDouble(), 28.5);
+    EXPECT_EQ(st.vBallisticCoefficient.num().kind(), Kind::Double);
+    EXPECT_EQ(st.vSightHeight.num().kind(), Kind::Double);
+    EXPECT_EQ(st.iMuzzleVelocity, 2650);
+    EXPECT_EQ(st.iBulletWeight, 168);
+    EXPECT_EQ(st.vTargetSpeed, st.vTargetSpeedSetting);
+    EXPECT_EQ(st.vMOAAtZero.num().kind(), Kind::F4);
+}
+
+struct ValidationCase {
+    const char* field;
+    const char* text;
+    const char* message; // nullptr: accepted
+};
+
+class Validation : public MainCalculation, public ::testing::WithParamInterface<ValidationCase> {};
+
+TEST_P(Validation, RejectsWithMessageFocusAndDisabledMenus) {
+    const ValidationCase& c = GetParam();
+    showMainWindow();
+    setText("txtTargetRange", QStringLiteral("300"));
+    setText("txtZeroRange", QStringLiteral("200"));
+    main.btnQuarnClick();
+    const QStringList before = figures();
+    const QString sentenceBefore = text("lblSetSights");
+    ASSERT_TRUE(fake.messages.isEmpty());
+
+    setText(c.field, QString::fromLatin1(c.text));
+    main.btnQuarnClick();
+    if (!c.message) {
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(menusEnabled());
+        return;
+    }
+    EXPECT_EQ(fake.messages, QStringList{QString::fromLatin1(c.message)});
+    EXPECT_TRUE(menusDisabled());
+    EXPECT_TRUE(main.findChild<QLineEdit*>(QLatin1String(c.field))->hasFocus());
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(text("lblSetSights"), sentenceBefore);
+}
+
+constexpr const char* kTargetMessage = "Enter Target Range between 1 and 2500 Yards";
+constexpr const char* kZeroMessage = "Enter Zero Range between 1 and 2500 Yards";
+constexpr const char* kAngleMessage = "Enter Firing Angle between 0 and 90 degrees";
+
+INSTANTIATE_TEST_SUITE_P(Limits, Validation,
+                         ::testing::Values(ValidationCase{"txtTargetRange", "2500", nullptr},
+                                           ValidationCase{"txtTargetRange", "1", nullptr},
+                                           ValidationCase{"txtTargetRange", "2501", kTargetMessage},
+                                           ValidationCase{"txtTargetRange", "0", kTargetMessage},
+                                           ValidationCase{"txtTargetRange", "-5", kTargetMessage},
+                                           ValidationCase{"txtTargetRange", "", kTargetMessage},
+                                           ValidationCase{"txtZeroRange", "1", nullptr},
+                                           ValidationCase{"txtZeroRange", "2500", nullptr},
+                                           ValidationCase{"txtZeroRange", "2501", kZeroMessage},
+                                           ValidationCase{"txtZeroRange", "0", kZeroMessage},
+                                           ValidationCase{"txtZeroRange", "", kZeroMessage},
+                                           ValidationCase{"txtFiringAngle", "90", nullptr},
+                                           ValidationCase{"txtFiringAngle", "-90", nullptr},
+                                           ValidationCase{"txtFiringAngle", "91", kAngleMessage},
+                                           ValidationCase{"txtFiringAngle", "-91", kAngleMessage},
+                                           ValidationCase{"txtFiringAngle", "", kAngleMessage}));
+
+TEST_F(MainCalculation, FirstFailingCheckWins) {
+    setText("txtZeroRange", QString());
+    setText("txtFiringAngle", QStringLiteral("91"));
+    main.btnQuarnClick();
+    EXPECT_EQ(fake.messages, QStringList{kZeroMessage});
+}
+
+TEST_F(MainCalculation, MessageNamesTheCurrentUnit) {
+    store().sRangeUnitName = QStringLiteral("Metres");
+    setText("txtTargetRange", QStringLiteral("2501"));
+    main.btnQuarnClick();
+    EXPECT_EQ(fake.messages,
+              QStringList{QStringLiteral("Enter Target Range between 1 and 2500 Metres")});
+}
+
+TEST_F(MainCalculation, MenusComeBackOnTheNextRunThatPasses) {
+    setText("txtTargetRange", QStringLiteral("0"));
+    main.btnQuarnClick();
+    ASSERT_TRUE(menusDisabled());
+    setText("txtTargetRange", QStringLiteral("300"));
+    main.btnQuarnClick();
+    EXPECT_TRUE(menusEnabled());
+}
+
+TEST_F(MainCalculation, NonNumericTextsStopWithTheConversionMessage) {
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"txtTargetRange", "abc", "'abc' is not a valid integer value"},
+        {"txtFiringAngle", "1.5", "'1.5' is not a valid integer value"},
+        {"txtmuzzlevelocity", "", "'' is not a valid integer value"},
+        {"txtballisticcoefficient", "0,462", "'0,462' is not a valid floating point value"},
+    };
+    main.btnQuarnClick();
+    const QStringList before = figures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        setText(c.field, QString::fromLatin1(c.text));
+        fake.messages.clear();
+        main.ui->btnQuarn->click(); // through the guard, as a user's click
+        EXPECT_EQ(fake.messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_TRUE(menusEnabled()); // a conversion failure leaves the menus alone
+        EXPECT_EQ(figures(), before);
+        AppFixture::setText("txtTargetRange", QStringLiteral("1000"));
+        AppFixture::setText("txtFiringAngle", QStringLiteral("0"));
+        AppFixture::setText("txtmuzzlevelocity", QStringLiteral("2650"));
+        AppFixture::setText("txtballisticcoefficient", QStringLiteral("0.462"));
+    }
+}
+
+TEST_F(MainCalculation, DecimalTemperatureLeavesTheFirstInputUnchanged) {
+    store().vTemperature = I(40);
+    setAtmosphere("txtTemperature", QStringLiteral("59.5"));
+    main.ui->btnQuarn->click();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'59.5' is not a valid integer value")});
+    EXPECT_EQ(store().vTemperature.num().intValue(), 40);
+    EXPECT_EQ(text("lblShowVel"), QStringLiteral("0"));
+}
+
+TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
+    main.btnQuarnClick();
+    const QStringList before = figures();
+    const QString sentence = text("lblSetSights");
+    const QString correction = text("lblElevCorrection");
+    const QString atRange = text("lblAtWhatRange");
+
+    for (const char* velocity : {"0", "-100"}) {
+        fake.messages.clear();
+        setText("txtmuzzlevelocity", QString::fromLatin1(velocity));
+        setText("txtTargetRange", QStringLiteral("500"));
+        main.ui->btnQuarn->click();
+        EXPECT_EQ(fake.messages,
+                  QStringList{QStringLiteral("The muzzle velocity must be greater than 0.")});
+        EXPECT_EQ(figures(), before);
+        EXPECT_EQ(text("lblSetSights"), sentence);
+        EXPECT_EQ(text("lblElevCorrection"), correction);
+        EXPECT_EQ(text("lblAtWhatRange"), atRange);
+    }
+    fake.messages.clear();
+    setText("txtmuzzlevelocity", QStringLiteral("2650"));
+    setText("txtballisticcoefficient", QStringLiteral("0"));
+    main.ui->btnQuarn->click();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(figures(), before);
+}
+
+TEST_F(MainCalculation, EqualRangeTextsGiveTheDash) {
+    setText("txtTargetRange", QStringLiteral("200"));
+    setText("txtZeroRange", QStringLiteral("200"));
+    main.btnQuarnClick();
+    EXPECT_EQ(store().sHighLow, QStringLiteral(" - "));
+    EXPECT_EQ(text("lblSetSights"),
+              QStringLiteral("Set sights to shoot 0 Inches  -  at 200 Yards for a 200 Yards Zero"));
+
+    setText("txtZeroRange", QStringLiteral("0200"));
+    main.btnQuarnClick();
+    EXPECT_EQ(
+        text("lblSetSights"),
+        QStringLiteral("Set sights to shoot 0 Inches High at 200 Yards for a 0200 Yards Zero"));
+}
+
+TEST_F(MainCalculation, LongRangeBelowMinus500ReadsLow) {
+    setText("txtTargetRange", QStringLiteral("2500"));
+    main.btnQuarnClick();
+    EXPECT_EQ(store().sHighLow, QStringLiteral("Low"));
+    EXPECT_TRUE(
+        text("lblSetSights").startsWith(QStringLiteral("Set sights to shoot -6931.36 Inches Low")))
+        << text("lblSetSights").toStdString();
+}
+
+TEST_F(MainCalculation, EnergyThatRoundsToZeroIsEmpty) {
+    setText("txtbulletweight", QStringLiteral("0"));
+    main.btnQuarnClick();
+    EXPECT_EQ(text("lblShowEnergy"), QString());
+}
+
+TEST_F(MainCalculation, CorrectionUnitMenusAreExclusiveAndRecalculate) {
+    setText("txtTargetRange", QStringLiteral("300"));
+    setText("txtZeroRange", QStringLiteral("200"));
+    struct Case {
+        QAction* item;
+        const char* text;
+    };
+    // Elevation 2.8075 MOA with a 1/4 MOA scope.
+    const Case cases[] = {{main.ui->mnuMOAWC, "MOA:\r\nELEVATION: \r\n2.81"},
+                          {main.ui->mnuMILSWC, "MILS:\r\nELEVATION: \r\n0.82"},
+                          {main.ui->mnuClicksWC, "CLICKS:\r\nELEVATION: \r\n11"}};
+    for (const Case& c : cases) {
+        c.item->trigger();
+        EXPECT_EQ(text("lblElevCorrection"), QString::fromLatin1(c.text));
+        for (QAction* item : {main.ui->mnuClicksWC, main.ui->mnuMOAWC, main.ui->mnuMILSWC})
+            EXPECT_EQ(item->isChecked(), item == c.item) << item->objectName().toStdString();
+        EXPECT_EQ(int(main.bWCCLICKS) + int(main.bWCMOA) + int(main.bWCMILS), 1);
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(MainCalculation, UnknownScopeShowsNoClicksAndKeepsTheLastClickValue) {
+    main.btnQuarnClick();
+    EXPECT_EQ(store().vClickValue.num().count(), 2600);
+    store().sScopePrecision = QStringLiteral("my own scope");
+    main.btnQuarnClick();
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(text("lblElevCorrection"), QStringLiteral("CLICKS:\r\nELEVATION: \r\n"));
+    EXPECT_EQ(store().vClickValue.num().count(), 2600);
+}
+
+TEST_F(MainCalculation, ActivationRecalculatesOnlyOnceAfterTheGraph) {
+    main.btnQuarnClick();
+    setText("txtTargetRange", QStringLiteral("300"));
+    main.FormActivate();
+    EXPECT_EQ(text("lblShowVel"), QStringLiteral("1166")); // no flag, no calculation
+
+    store().bRecalcOnActivate = true;
+    main.FormActivate();
+    EXPECT_FALSE(store().bRecalcOnActivate);
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 300 Yards:"));
+
+    setText("txtTargetRange", QStringLiteral("500"));
+    main.FormActivate();
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 300 Yards:"));
+}
+
+TEST_F(MainCalculation, FailedRecalculationOnActivationIsNotRepeated) {
+    store().bRecalcOnActivate = true;
+    setText("txtmuzzlevelocity", QStringLiteral("0"));
+    EXPECT_THROW(main.FormActivate(), QuarnError);
+    EXPECT_FALSE(store().bRecalcOnActivate);
+}
+
+} // namespace
