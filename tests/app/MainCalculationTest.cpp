@@ -7,6 +7,10 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -205,30 +209,44 @@ TEST_F(MainCalculation, DecimalTemperatureLeavesTheFirstInputUnchanged) {
 }
 
 TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
+    struct Case {
+        const char* velocity;
+        const char* coefficient;
+        const char* target;
+        const char* zero;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {"0", "0.462", "500", "100", "The muzzle velocity must be greater than 0."},
+        {"-100", "0.462", "500", "100", "The muzzle velocity must be greater than 0."},
+        {"2650", "0", "500", "100", "The ballistic coefficient must be greater than 0"},
+        {"300", "0.05", "2500", "100", "Out of range: the bullet cannot reach this range"},
+        {"300", "0.05", "100", "2500", "Out of range: the bullet cannot reach the zero range"},
+    };
+    showMainWindow();
     main.btnQuarnClick();
     const QStringList before = figures();
     const QString sentence = text("lblSetSights");
     const QString correction = text("lblElevCorrection");
     const QString atRange = text("lblAtWhatRange");
 
-    for (const char* velocity : {"0", "-100"}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageStart);
         fake.messages.clear();
-        setText("txtmuzzlevelocity", QString::fromLatin1(velocity));
-        setText("txtTargetRange", QStringLiteral("500"));
+        setText("txtmuzzlevelocity", QString::fromLatin1(c.velocity));
+        setText("txtballisticcoefficient", QString::fromLatin1(c.coefficient));
+        setText("txtTargetRange", QString::fromLatin1(c.target));
+        setText("txtZeroRange", QString::fromLatin1(c.zero));
         main.ui->btnQuarn->click();
-        EXPECT_EQ(fake.messages,
-                  QStringList{QStringLiteral("The muzzle velocity must be greater than 0.")});
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String(c.messageStart)))
+            << fake.messages[0].toStdString();
         EXPECT_EQ(figures(), before);
         EXPECT_EQ(text("lblSetSights"), sentence);
         EXPECT_EQ(text("lblElevCorrection"), correction);
         EXPECT_EQ(text("lblAtWhatRange"), atRange);
+        EXPECT_EQ(main.ui->txtTargetRange->selectedText(), QString());
     }
-    fake.messages.clear();
-    setText("txtmuzzlevelocity", QStringLiteral("2650"));
-    setText("txtballisticcoefficient", QStringLiteral("0"));
-    main.ui->btnQuarn->click();
-    ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(figures(), before);
 }
 
 TEST_F(MainCalculation, EqualRangeTextsGiveTheDash) {
@@ -313,6 +331,103 @@ TEST_F(MainCalculation, FailedRecalculationOnActivationIsNotRepeated) {
     setText("txtmuzzlevelocity", QStringLiteral("0"));
     EXPECT_THROW(main.FormActivate(), QuarnError);
     EXPECT_FALSE(store().bRecalcOnActivate);
+}
+
+// The main window is the program: closing it ends the event loop even while
+// another window is open beside it, which closes too.
+TEST_F(MainCalculation, ClosingTheMainWindowEndsTheProgram) {
+    QWidget beside;
+    beside.show();
+    main.show();
+    QTimer::singleShot(0, &main, [this] { main.close(); });
+    bool timedOut = false;
+    QTimer::singleShot(5000, &beside, [&timedOut] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(beside.isVisible()); // closed with it
+}
+
+// Other windows and the user state address the menu items by these names.
+TEST_F(MainCalculation, MenuBarHoldsEveryItemByNameAndText) {
+    const QStringList expected = {
+        "mnuSettings:Settings",
+        "mnuMyGuns:Guns",
+        "mnuMyLoads:Loads",
+        "-",
+        "mnuSightInTrg:Sight-In/Zero Target",
+        "-",
+        "mnuSetTargetSize:Target Type-Size",
+        "mnuDefault10:Circle - 10\" Diameter (0.5\" Spacing between Rings) - 100-200 yard/metre "
+        "target",
+        "mnu20inchTrg:Circle - 20\" Diameter (1\") - 300-500 yard/metre target",
+        "mnu40inchTrg:Circle - 40\" Diameter (2\") - 600-800 yard/metre target",
+        "mnu80inchTrg:Circle - 80\" Diameter (4\") - 900-1000 yard/metre target",
+        "-",
+        "mnuSquare20inchTrg:Square - 20\" Height (1\" squares)",
+        "mnuSquare40inchTrg:Square - 40\" Height (2\" squares)",
+        "-",
+        "mnuSightInTarget:Sight-In - 1\" Squares - 50-100 yard/metre target",
+        "-",
+        "mnuargongtarget8:AR500 Gong Target - 8 Inch",
+        "mnuargongtarget16:AR500 Gong Target - 16 Inch",
+        "-",
+        "mnuShowWindDrift:Show &Bullet Drift on Target",
+        "mnuWCUnits:Show Scope Adjustments In...",
+        "mnuClicksWC:CLICKS",
+        "mnuMOAWC:MOA",
+        "mnuMILSWC:MILS",
+        "mnuSetWindSpeedDir:Set Wind Speed/Direction",
+        "-",
+        "mnuTargetSpeed:&Target Speed",
+        "mnuRangeDefaults:Range Defaults",
+        "-",
+        "mnuMetres:Metres",
+        "mnuYards:Yards",
+        "-",
+        "mnuResetSizes:Reset ALL Window Sizes",
+        "-",
+        "mnuExit:Exit",
+        "mnuCalculate:Calculate",
+        "mnuOptimiseLoad:&Optimise Load",
+        "-",
+        "mnuBallisticReport:&Ballistic Report",
+        "mnuGraphTrajectory:&Graph Trajectory",
+        "-",
+        "mnuClicksZero:Clicks To ZERO",
+        "mnuGunPistolRecoil:Gun Recoil",
+        "-",
+        "mnuCompareLoads:&Compare Loads",
+        "mnuAtmosphericConditions:Atmospheric Conditions",
+        "mnuChangeAtmosphericConditions:&Change Atmospheric Conditions",
+        "mnuLoadGunData:Load && Gun Data",
+        "mnuSaveToDisk:&BackUp/Restore",
+        "mnuHelp:Help",
+        "mnuContents:&Contents",
+        "mnuLatestVersion:Using Latest Version Of Quarn!?",
+        "-",
+        "mnuAbout:About Quarn!",
+    };
+    QStringList items;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->isSeparator()) {
+                items << QStringLiteral("-");
+            } else if (QMenu* menu = action->menu()) {
+                items << menu->objectName() + QLatin1Char(':') + menu->title();
+                walk(menu->actions());
+            } else {
+                items << action->objectName() + QLatin1Char(':') + action->text();
+            }
+        }
+    };
+    walk(main.menuBar()->actions());
+    EXPECT_EQ(items, expected);
+    for (const char* name :
+         {"mnuMetres", "mnuYards", "mnuShowWindDrift", "mnuClicksWC", "mnuSquare40inchTrg"})
+        EXPECT_TRUE(main.findChild<QAction*>(QLatin1String(name))->isCheckable()) << name;
 }
 
 } // namespace
