@@ -1,8 +1,406 @@
 #include "outputs/BallisticsReport.h"
 
-TfrmBallisticReport::TfrmBallisticReport(QWidget* parent) : QDialog(parent)
-{
+#include "app/AtmosphericConditions.h"
+#include "app/MainWindow.h"
+#include "app/SightCorrections.h"
+#include "app/Windows.h"
+#include "platform/DataFolder.h"
+#include "platform/Guard.h"
+#include "platform/SizePair.h"
+#include "platform/TextFile.h"
+#include "platform/Ui.h"
+
+#include "ShotStore.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QShowEvent>
+
+namespace {
+
+// Lines 11 and 12 of settings.dat.
+constexpr int kSizePair = 5;
+
+struct UnitItem {
+    QAction* action;
+    const char* unit;
+};
+
+} // namespace
+
+TfrmBallisticReport::TfrmBallisticReport(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui_TfrmBallisticReport>()) {
     setObjectName(QStringLiteral("frmBallisticReport"));
-    setWindowTitle(QStringLiteral("Ballistics Report"));
-    resize(776, 612);
+    ui->setupUi(this);
+    FormCreate();
+    connectHandlers();
+}
+
+TfrmBallisticReport::~TfrmBallisticReport() = default;
+
+void TfrmBallisticReport::FormCreate() {
+    // The scroll bars stay shown, so that the columns never shift when rows come and go.
+    ui->Ballisticreportgrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui->Ballisticreportgrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setGridHeaders();
+}
+
+void TfrmBallisticReport::connectHandlers() {
+    // One handler for the 38 range items, each with its own row of the table.
+    for (const ReportRangeItem& item : reportRangeItems()) {
+        auto* action = findChild<QAction*>(QLatin1String(item.component));
+        connect(action, &QAction::triggered, this,
+                [this, &item] { guard([&] { rangeItemClick(item); }); });
+    }
+    connectGuarded(ui->mnuInchesWD, &QAction::triggered, this,
+                   &TfrmBallisticReport::mnuInchesWDClick);
+    connectGuarded(ui->mnuClicksWD, &QAction::triggered, this,
+                   &TfrmBallisticReport::mnuClicksWDClick);
+    connectGuarded(ui->mnuMOAWD, &QAction::triggered, this, &TfrmBallisticReport::mnuMOAWDClick);
+    connectGuarded(ui->mnuMILSWD, &QAction::triggered, this, &TfrmBallisticReport::mnuMILSWDClick);
+    connectGuarded(ui->mnuClicks, &QAction::triggered, this, &TfrmBallisticReport::mnuClicksClick);
+    connectGuarded(ui->mnuMOA, &QAction::triggered, this, &TfrmBallisticReport::mnuMOAClick);
+    connectGuarded(ui->mnuMils, &QAction::triggered, this, &TfrmBallisticReport::mnuMilsClick);
+
+    connectGuarded(ui->btnApplyCustomLook, &QPushButton::clicked, this,
+                   &TfrmBallisticReport::btnApplyCustomLookClick);
+    connectGuarded(ui->btnReset, &QPushButton::clicked, this, &TfrmBallisticReport::btnResetClick);
+    connectGuarded(ui->rdLarge, &QRadioButton::clicked, this, &TfrmBallisticReport::rdLargeClick);
+    connectGuarded(ui->rdMedium, &QRadioButton::clicked, this, &TfrmBallisticReport::rdMediumClick);
+    connectGuarded(ui->rdSmall, &QRadioButton::clicked, this, &TfrmBallisticReport::rdSmallClick);
+    connectGuarded(ui->btnPrintPreview, &QPushButton::clicked, this,
+                   &TfrmBallisticReport::btnPrintPreviewClick);
+    connectGuarded(ui->mnuPrintReport, &QAction::triggered, this,
+                   &TfrmBallisticReport::mnuPrintReportClick);
+    connectGuarded(ui->mnuSaveToFile, &QAction::triggered, this,
+                   &TfrmBallisticReport::mnuSaveToFileClick);
+    connectGuarded(ui->mnuhelp, &QAction::triggered, this, &TfrmBallisticReport::mnuhelpClick);
+    connectGuarded(ui->btnClose, &QPushButton::clicked, this, &TfrmBallisticReport::btnCloseClick);
+    connectGuarded(ui->mnuExit, &QAction::triggered, this, &TfrmBallisticReport::mnuExitClick);
+}
+
+void TfrmBallisticReport::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A window coming back from the dock is not a new showing.
+    if (!event->spontaneous())
+        guard([this] { FormShow(); });
+}
+
+void TfrmBallisticReport::closeEvent(QCloseEvent* event) {
+    guard([this] { FormCloseQuery(); });
+    event->accept();
+}
+
+void TfrmBallisticReport::FormShow() {
+    ShotStore& st = store();
+    applySizePair(*this, st.WindowSizes[kSizePair]);
+    InitialBallisticReportConditions();
+    hideCheckedColumnsAndSections();
+    ui->lblShowLoadDes->setText(forms().frmMainWindow->ui->lblLoadDes->text());
+
+    // A showing that cannot read the main window leaves no snapshot behind: a later
+    // generation tries again rather than computing a load the window does not name.
+    inputs_.reset();
+    inputs_ = MainShotInputs::capture();
+    pageTexts_ = capturePageTexts(*inputs_);
+
+    dReportScale = 1.0;
+    ui->rdLarge->setChecked(true);
+    showDriftUnitChecks(st.sReportDriftUnit);
+    showZeroAdjustUnitChecks(st.sReportZeroAdjUnit);
+    runStoredRangeItem(st.sReportRangeMenu);
+}
+
+bool TfrmBallisticReport::FormCloseQuery() {
+    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    return true;
+}
+
+std::array<QCheckBox*, kReportColumnCount> TfrmBallisticReport::columnBoxes() const {
+    return {nullptr,     ui->chkVelocity, ui->chkEnergy, ui->chkPath,
+            ui->chkDrop, ui->chkDrift,    ui->chkTime,   ui->chkZeroAdj};
+}
+
+std::array<QCheckBox*, kReportSectionCount> TfrmBallisticReport::sectionBoxes() const {
+    return {ui->chkGunDetails, ui->chkBulletDetails, ui->chkAtmospheric, ui->chkOptimum};
+}
+
+void TfrmBallisticReport::InitialBallisticReportConditions() {
+    bSections.fill(true);
+    for (int c = 0; c < kReportColumnCount; ++c)
+        setColumnShown(c, true);
+}
+
+void TfrmBallisticReport::hideCheckedColumnsAndSections() {
+    const auto columns = columnBoxes();
+    for (int c = VelocityColumn; c < kReportColumnCount; ++c)
+        if (columns[c]->isChecked())
+            setColumnShown(c, false);
+    const auto sections = sectionBoxes();
+    for (int s = 0; s < kReportSectionCount; ++s)
+        if (sections[s]->isChecked())
+            bSections[s] = false;
+}
+
+void TfrmBallisticReport::setColumnShown(int column, bool shown) {
+    bColumns[column] = shown;
+    ui->Ballisticreportgrid->setColumnHidden(column, !shown);
+}
+
+void TfrmBallisticReport::rangeItemClick(const ReportRangeItem& item) {
+    RangeI = item.step;
+    NoRow = item.rowCount();
+    ui->lblShowIncrement->setText(incrementLabel(item, store().sRangeUnitName));
+    store().sReportRangeMenu = QString::fromLatin1(item.storedName);
+    GenerateReport();
+}
+
+bool TfrmBallisticReport::runStoredRangeItem(const QString& storedName) {
+    const ReportRangeItem* item = findReportRangeItem(storedName);
+    if (!item)
+        return false;
+    rangeItemClick(*item);
+    return true;
+}
+
+void TfrmBallisticReport::showDriftUnitChecks(const QString& unit) {
+    const std::optional<QString> line = driftUnitLine(unit);
+    if (!line)
+        return;
+    sShowWindDrift = *line;
+    const UnitItem items[] = {{ui->mnuInchesWD, "inches"},
+                              {ui->mnuClicksWD, "clicks"},
+                              {ui->mnuMOAWD, "MOA"},
+                              {ui->mnuMILSWD, "MILS"}};
+    for (const UnitItem& item : items)
+        item.action->setChecked(unit == QLatin1String(item.unit));
+}
+
+void TfrmBallisticReport::showZeroAdjustUnitChecks(const QString& unit) {
+    const std::optional<QString> line = zeroAdjustUnitLine(unit);
+    if (!line)
+        return;
+    store().sReportZeroAdjLabel = *line;
+    const UnitItem items[] = {
+        {ui->mnuClicks, "clicks"}, {ui->mnuMOA, "MOA"}, {ui->mnuMils, "MILS"}};
+    for (const UnitItem& item : items)
+        item.action->setChecked(unit == QLatin1String(item.unit));
+}
+
+void TfrmBallisticReport::setDriftUnit(const QString& unit) {
+    store().sReportDriftUnit = unit;
+    showDriftUnitChecks(unit);
+    GenerateReport();
+}
+
+void TfrmBallisticReport::setZeroAdjustUnit(const QString& unit) {
+    store().sReportZeroAdjUnit = unit;
+    showZeroAdjustUnitChecks(unit);
+    GenerateReport();
+}
+
+void TfrmBallisticReport::mnuInchesWDClick() {
+    setDriftUnit(QStringLiteral("inches"));
+}
+void TfrmBallisticReport::mnuClicksWDClick() {
+    setDriftUnit(QStringLiteral("clicks"));
+}
+void TfrmBallisticReport::mnuMOAWDClick() {
+    setDriftUnit(QStringLiteral("MOA"));
+}
+void TfrmBallisticReport::mnuMILSWDClick() {
+    setDriftUnit(QStringLiteral("MILS"));
+}
+void TfrmBallisticReport::mnuClicksClick() {
+    setZeroAdjustUnit(QStringLiteral("clicks"));
+}
+void TfrmBallisticReport::mnuMOAClick() {
+    setZeroAdjustUnit(QStringLiteral("MOA"));
+}
+void TfrmBallisticReport::mnuMilsClick() {
+    setZeroAdjustUnit(QStringLiteral("MILS"));
+}
+
+const MainShotInputs& TfrmBallisticReport::shotInputs() {
+    if (!inputs_) {
+        inputs_ = MainShotInputs::capture();
+        pageTexts_ = capturePageTexts(*inputs_);
+    }
+    return *inputs_;
+}
+
+ReportPageTexts TfrmBallisticReport::capturePageTexts(const MainShotInputs& inputs) const {
+    const auto& main = *forms().frmMainWindow;
+    const auto& atmosphere = *forms().frmAtmosphere->ui;
+    const ShotStore& st = store();
+    ReportPageTexts t;
+    t.gunCaption = main.windowTitle();
+    t.manufacturer = main.ui->lblMNF->text();
+    t.bulletStyleWeight = main.ui->lblBulletStyleWeight->text();
+    t.ballisticCoefficient = main.ui->txtballisticcoefficient->text();
+    t.muzzleVelocity = main.ui->txtmuzzlevelocity->text();
+    t.dragFunction = inputs.conditions.dragFunction;
+    t.caseType = st.sCaseType;
+    t.primerType = st.sPrimerType;
+    t.powderType = st.sPowderType;
+    t.powderCharge = st.sPowderCharge;
+    t.altitude = atmosphere.txtAltitude->text();
+    t.windSpeed = atmosphere.txtwindspeed->text();
+    t.windDirection = st.sWindDirDesc + st.sWindDirSuffix;
+    t.humidity = atmosphere.txtHumidity->text();
+    t.pressure = atmosphere.txtpressure->text();
+    t.temperature = atmosphere.txtTemperature->text();
+    return t;
+}
+
+void TfrmBallisticReport::setGridHeaders() {
+    // A fresh user state may hold no label; its figures are then in MOA.
+    const QString zeroAdjLabel = store().sReportZeroAdjLabel.isEmpty()
+                                     ? QStringLiteral("(MOA)")
+                                     : store().sReportZeroAdjLabel;
+    ui->Ballisticreportgrid->setHorizontalHeaderLabels({
+        QStringLiteral("RANGE\n") + sUnitsToDisplay,
+        QStringLiteral("VELOCITY\n(FPS)"),
+        QStringLiteral("ENERGY\n(FT-LBS)"),
+        QStringLiteral("PATH\n(Inches)"),
+        QStringLiteral("DROP\n(Inches)"),
+        QStringLiteral("DRIFT\n") + sShowWindDrift,
+        QStringLiteral("TOF\n(Sec)"),
+        QStringLiteral("ZERO ADJ\n") + zeroAdjLabel,
+    });
+}
+
+void TfrmBallisticReport::GenerateReport() {
+    // Before anything changes: a main window that cannot be read leaves the grid and
+    // the page as they were.
+    const MainShotInputs& inputs = shotInputs();
+    ShotStore& st = store();
+    QString failure;
+    {
+        BusyCursor busy;
+        memoSaveReport.clear();
+        inputs.apply();
+        if (const std::optional<Number> clicks = scopeClickValue(st.sScopePrecision))
+            st.vClickValue = *clicks;
+        sUnitsToDisplay = forms().frmMainWindow->ui->mnuYards->isChecked()
+                              ? QStringLiteral("(Yards)")
+                              : QStringLiteral("(Metres)");
+        sSetScaleBallReport = scaleRule(dReportScale);
+        setGridHeaders();
+        if (bSections[OptimumSection] && st.sOptimumSights.isEmpty())
+            st.sOptimumSights = QStringLiteral("None Calculated");
+
+        const ReportRun run = runReport(
+            {RangeI, NoRow, st.sReportDriftUnit, st.sReportZeroAdjUnit, usableClickValue()});
+        fillGrid(run.rows);
+
+        pageTexts_.optimumSights = st.sOptimumSights;
+        pageTexts_.optimumPBR = st.sOptimumPBR;
+        ReportPageLayout layout;
+        layout.sections = bSections;
+        layout.columns = bColumns;
+        layout.scaleRule = sSetScaleBallReport;
+        layout.unitsToDisplay = sUnitsToDisplay;
+        layout.driftUnitLine = sShowWindDrift;
+        layout.zeroAdjustLabel = st.sReportZeroAdjLabel;
+        memoSaveReport = reportPage(pageTexts_, layout, run.rows);
+        failure = run.failure;
+    }
+    if (!failure.isEmpty())
+        ::ui().showMessage(failure);
+}
+
+void TfrmBallisticReport::fillGrid(const std::vector<ReportRow>& rows) {
+    QTableWidget* grid = ui->Ballisticreportgrid;
+    grid->setUpdatesEnabled(false);
+    grid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < kReportColumnCount; ++c) {
+            if (!bColumns[c])
+                continue;
+            QTableWidgetItem* cell = grid->item(r, c);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                cell->setTextAlignment(Qt::AlignCenter);
+                grid->setItem(r, c, cell);
+            }
+            cell->setText(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        }
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+void TfrmBallisticReport::btnApplyCustomLookClick() {
+    InitialBallisticReportConditions();
+    hideCheckedColumnsAndSections();
+    GenerateReport();
+}
+
+void TfrmBallisticReport::btnResetClick() {
+    for (QCheckBox* box : columnBoxes())
+        if (box)
+            box->setChecked(false);
+    for (QCheckBox* box : sectionBoxes())
+        box->setChecked(false);
+    InitialBallisticReportConditions();
+    GenerateReport();
+}
+
+void TfrmBallisticReport::rdLargeClick() {
+    dReportScale = 1.0;
+}
+void TfrmBallisticReport::rdMediumClick() {
+    dReportScale = 0.75;
+}
+void TfrmBallisticReport::rdSmallClick() {
+    dReportScale = 0.5;
+}
+
+void TfrmBallisticReport::writePage(const QString& path) const {
+    writeTextLines(path, memoSaveReport);
+}
+
+void TfrmBallisticReport::btnPrintPreviewClick() {
+    GenerateReport();
+    mnuPrintReportClick();
+}
+
+void TfrmBallisticReport::mnuPrintReportClick() {
+    GetFilePath();
+    const QString path = store().sDataPath + QStringLiteral("brprintpreview.htm");
+    // A page that could not be written completely is never opened.
+    writePage(path);
+    Open(path);
+}
+
+void TfrmBallisticReport::mnuSaveToFileClick() {
+    QString path = ::ui().saveFileName(QStringLiteral("Save Ballistics Report to HTML File..."),
+                                       QString(), QStringLiteral("HTML File (*.html)"));
+    if (path.isEmpty())
+        return;
+    // A name typed without an ending would not open in a browser.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".html");
+    writePage(path);
+    ::ui().showMessage(QStringLiteral("Ballistic Report Saved!"));
+}
+
+void TfrmBallisticReport::mnuhelpClick() {
+    GetFilePath();
+    Open(store().sDataPath + QStringLiteral("ballistics_report.htm"));
+}
+
+void TfrmBallisticReport::btnCloseClick() {
+    close();
+}
+void TfrmBallisticReport::mnuExitClick() {
+    close();
+}
+
+void TfrmBallisticReport::GetFilePath() {
+    store().sDataPath = dataFolder();
+}
+
+void TfrmBallisticReport::Open(const QString& path) {
+    ::ui().openPage(path);
 }

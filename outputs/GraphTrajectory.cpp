@@ -1,8 +1,538 @@
 #include "outputs/GraphTrajectory.h"
 
-TfrmGraphTrajectory::TfrmGraphTrajectory(QWidget* parent) : QDialog(parent)
-{
+#include "outputs/ChartValueMarks.h"
+
+#include "app/MainWindow.h"
+#include "app/Windows.h"
+#include "platform/DataFolder.h"
+#include "platform/Guard.h"
+#include "platform/SizePair.h"
+#include "platform/TextFile.h"
+#include "platform/Ui.h"
+
+#include "ShotStore.h"
+#include "TextNumber.h"
+
+#include <QChart>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <QValueAxis>
+
+#include <limits>
+
+namespace {
+
+// Lines 17 and 18 of settings.dat.
+constexpr int kSizePair = 8;
+
+const QColor kSeriesColours[] = {QColor(0x05, 0xAF, 0xA8), QColor(0xF4, 0x12, 0x12),
+                                 QColor(0xD5, 0xBE, 0x06)};
+const QColor kTitleColour(0x0A, 0x0A, 0x0B);
+
+[[noreturn]] void failSave(const QString& path, const QString& reason) {
+    throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+}
+
+// The saved type and range of each mode.
+struct ModeSlots {
+    QString* type;
+    QString* range;
+};
+
+std::optional<ModeSlots> modeSlots(std::int32_t mode) {
+    ShotStore& st = store();
+    switch (mode) {
+    case 1:
+        return ModeSlots{&st.sGraphTypeSingle, &st.sGraphRangeSingle};
+    case 2:
+        return ModeSlots{&st.sGraphTypeDouble, &st.sGraphRangeDouble};
+    case 3:
+        return ModeSlots{&st.sGraphTypeTriple, &st.sGraphRangeTriple};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TfrmGraphTrajectory::TfrmGraphTrajectory(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui_TfrmGraphTrajectory>()) {
     setObjectName(QStringLiteral("frmGraphTrajectory"));
-    setWindowTitle(QStringLiteral("Graph Trajectory"));
-    resize(817, 570);
+    ui->setupUi(this);
+    createChart();
+    connectHandlers();
+}
+
+TfrmGraphTrajectory::~TfrmGraphTrajectory() = default;
+
+void TfrmGraphTrajectory::createChart() {
+    auto* c = new QChart;
+    c->setBackgroundBrush(Qt::white);
+    c->setBackgroundRoundness(3);
+    c->setDropShadowEnabled(false);
+    c->setLocalizeNumbers(true); // axis labels in the user's decimal separator
+    QFont titleFont = c->titleFont();
+    titleFont.setPointSize(16);
+    c->setTitleFont(titleFont);
+    c->setTitleBrush(kTitleColour);
+    c->legend()->setAlignment(Qt::AlignTop);
+
+    axisBottom_ = new QValueAxis;
+    axisBottom_->setObjectName(QStringLiteral("BottomAxis"));
+    axisBottom_->setLabelFormat(QStringLiteral("%.0f"));
+    axisLeft_ = new QValueAxis;
+    axisLeft_->setObjectName(QStringLiteral("LeftAxis"));
+    c->addAxis(axisBottom_, Qt::AlignBottom);
+    c->addAxis(axisLeft_, Qt::AlignLeft);
+
+    QLineSeries** series[] = {&Series1, &Series2, &Series3};
+    for (int i = 0; i < 3; ++i) {
+        auto* s = new QLineSeries;
+        s->setObjectName(QStringLiteral("Series%1").arg(i + 1));
+        s->setColor(kSeriesColours[i]);
+        c->addSeries(s);
+        s->attachAxis(axisBottom_);
+        s->attachAxis(axisLeft_);
+        *series[i] = s;
+    }
+    ui->Chart1->setChart(c);
+    ui->Chart1->setRenderHint(QPainter::Antialiasing);
+    Series1Marks = new ChartValueMarks(c, Series1);
+    setLeftAxisValueFormat(QStringLiteral("#.0"));
+}
+
+void TfrmGraphTrajectory::connectHandlers() {
+    for (const GraphTypeItem& item : graphTypes())
+        connect(typeAction(item), &QAction::triggered, this,
+                [this, &item] { guard([&] { graphTypeClick(item); }); });
+    for (const GraphRangeItem& item : graphRanges())
+        connect(rangeAction(item), &QAction::triggered, this,
+                [this, &item] { guard([&] { graphRangeClick(item); }); });
+    connectGuarded(ui->mnuYes, &QAction::triggered, this, &TfrmGraphTrajectory::mnuYesClick);
+    connectGuarded(ui->mnuNo, &QAction::triggered, this, &TfrmGraphTrajectory::mnuNoClick);
+    connectGuarded(ui->mnuPrintGraph, &QAction::triggered, this,
+                   &TfrmGraphTrajectory::mnuPrintGraphClick);
+    connectGuarded(ui->mnuSaveAsBitmap, &QAction::triggered, this,
+                   &TfrmGraphTrajectory::mnuSaveAsBitmapClick);
+    connectGuarded(ui->MenuItem1, &QAction::triggered, this, &TfrmGraphTrajectory::MenuItem1Click);
+    connectGuarded(ui->mnuNeedHelp, &QAction::triggered, this,
+                   &TfrmGraphTrajectory::mnuNeedHelpClick);
+    connectGuarded(ui->mnuExit, &QAction::triggered, this, &TfrmGraphTrajectory::mnuExitClick);
+}
+
+QChart* TfrmGraphTrajectory::chart() const {
+    return ui->Chart1->chart();
+}
+
+QLineSeries* TfrmGraphTrajectory::seriesAt(int index) const {
+    switch (index) {
+    case 0:
+        return Series1;
+    case 1:
+        return Series2;
+    case 2:
+        return Series3;
+    default:
+        return nullptr;
+    }
+}
+
+QAction* TfrmGraphTrajectory::typeAction(const GraphTypeItem& item) const {
+    return findChild<QAction*>(QLatin1String(item.component));
+}
+
+QAction* TfrmGraphTrajectory::rangeAction(const GraphRangeItem& item) const {
+    return findChild<QAction*>(QLatin1String(item.component));
+}
+
+void TfrmGraphTrajectory::openForSingleLoad() {
+    // Opened again in another mode: the showing in the old mode ends first, so that it
+    // saves its choices into its own mode.
+    if (isVisible())
+        close();
+    ui->mnuDataPoints->menuAction()->setVisible(true);
+    Series1Marks->setVisible(true);
+    store().iGraphMode = 1;
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmGraphTrajectory::openForComparison(bool loadA, bool loadB, bool loadC) {
+    if (isVisible())
+        close();
+    ShotStore& st = store();
+    st.iGraphMode = loadA && loadB && loadC ? 3 : 2;
+    st.bGraphLoadA = loadA;
+    st.bGraphLoadB = loadB;
+    st.bGraphLoadC = loadC;
+    ui->mnuDataPoints->menuAction()->setVisible(false);
+    Series1Marks->setVisible(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmGraphTrajectory::setComparedLoadsSource(std::function<ComparedLoads()> source) {
+    comparedLoads_ = std::move(source);
+}
+
+QString TfrmGraphTrajectory::comparedSeriesTitle(const ComparedLoad& load) {
+    return load.bulletWeight + QStringLiteral("gr ") + load.description +
+           QStringLiteral(" Velocity: ") + load.muzzleVelocity + QStringLiteral("fps ") +
+           QStringLiteral(" BC: ") + load.ballisticCoefficient;
+}
+
+void TfrmGraphTrajectory::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { FormShow(); });
+}
+
+void TfrmGraphTrajectory::closeEvent(QCloseEvent* event) {
+    guard([this] { FormCloseQuery(); });
+    guard([this] { FormClose(); });
+    event->accept();
+}
+
+void TfrmGraphTrajectory::FormShow() {
+    ShotStore& st = store();
+    st.bGraphMode = true;
+    dragFunctionAtShow_ = st.iDragFunction;
+    applySizePair(*this, st.WindowSizes[kSizePair]);
+
+    checkTypeItem(nullptr);
+    checkRangeItem(nullptr);
+    ui->mnuYes->setChecked(true);
+    ui->mnuNo->setChecked(false);
+    axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
+
+    // Mode 1 reads the main window's load on its first plot, so that a field the main
+    // window would refuse stops the plot, not the showing.
+    conditions_.reset();
+    mainLoad_.reset();
+    conditions_ = ShotConditions::capture();
+
+    if (const std::optional<ModeSlots> saved = modeSlots(st.iGraphMode)) {
+        st.sGraphType = *saved->type;
+        st.sGraphRange = *saved->range;
+    }
+    const GraphTypeItem* type = findGraphType(st.sGraphType);
+    const GraphRangeItem* range = findGraphRange(st.sGraphRange);
+    checkTypeItem(type);
+    checkRangeItem(range);
+    // An unknown saved range draws nothing until the user chooses one.
+    RangeI = range ? range->step : 0;
+    NoRow = range ? range->points : 0;
+    if (type) {
+        axisLeft_->setTitleText(QLatin1String(type->axisTitle));
+        setLeftAxisValueFormat(QLatin1String(type->baseFormat));
+    }
+    FormatGraphScale();
+
+    QChart* c = chart();
+    const std::array<QLineSeries*, 3> series{Series1, Series2, Series3};
+    if (st.iGraphMode == 1) {
+        c->legend()->hide();
+        c->setTitle(forms().frmMainWindow->ui->lblLoadDes->text());
+    } else if (st.iGraphMode == 2 || st.iGraphMode == 3) {
+        c->setTitle(QString());
+        c->legend()->show();
+        const bool all = st.iGraphMode == 3;
+        const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
+                                         all || st.bGraphLoadC};
+        const std::optional<ComparedLoads> loads =
+            comparedLoads_ ? std::optional(comparedLoads_()) : std::nullopt;
+        for (int i = 0; i < 3; ++i) {
+            if (ticked[i] && loads)
+                series[i]->setName(comparedSeriesTitle(loads->loads[i]));
+            for (QLegendMarker* marker : c->legend()->markers(series[i]))
+                marker->setVisible(ticked[i]);
+        }
+    }
+    plotByMode();
+}
+
+bool TfrmGraphTrajectory::FormCloseQuery() {
+    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    return true;
+}
+
+void TfrmGraphTrajectory::FormClose() {
+    ShotStore& st = store();
+    st.bGraphMode = false;
+    st.bRecalcOnActivate = true;
+    // The comparison modes borrowed the store's drag table for their loads.
+    st.iDragFunction = dragFunctionAtShow_;
+    for (QLineSeries* s : {Series1, Series2, Series3}) {
+        s->clear();
+        for (QLegendMarker* marker : chart()->legend()->markers(s))
+            marker->setVisible(true);
+    }
+    if (const std::optional<ModeSlots> saved = modeSlots(st.iGraphMode)) {
+        *saved->type = st.sGraphType;
+        *saved->range = st.sGraphRange;
+    }
+}
+
+void TfrmGraphTrajectory::checkTypeItem(const GraphTypeItem* item) {
+    for (const GraphTypeItem& t : graphTypes())
+        typeAction(t)->setChecked(&t == item);
+}
+
+void TfrmGraphTrajectory::checkRangeItem(const GraphRangeItem* item) {
+    for (const GraphRangeItem& r : graphRanges())
+        rangeAction(r)->setChecked(&r == item);
+}
+
+void TfrmGraphTrajectory::setLeftAxisValueFormat(const QString& format) {
+    leftAxisValueFormat = format;
+    axisLeft_->setLabelFormat(axisLabelFormat(format));
+}
+
+void TfrmGraphTrajectory::graphTypeClick(const GraphTypeItem& item) {
+    store().sGraphType = QLatin1String(item.type);
+    setLeftAxisValueFormat(QLatin1String(item.baseFormat));
+    ClearSeriesGraph();
+    checkTypeItem(&item);
+    WhichGraphType();
+}
+
+void TfrmGraphTrajectory::graphRangeClick(const GraphRangeItem& item) {
+    RangeI = item.step;
+    NoRow = item.points;
+    ClearSeriesGraph();
+    checkRangeItem(&item);
+    GraphRange();
+    WhichGraphType();
+}
+
+void TfrmGraphTrajectory::GraphRange() {
+    for (const GraphRangeItem& r : graphRanges()) {
+        if (rangeAction(r)->isChecked()) {
+            RangeI = r.step;
+            NoRow = r.points;
+            store().sGraphRange = QLatin1String(r.text);
+            return;
+        }
+    }
+}
+
+void TfrmGraphTrajectory::WhichGraphType() {
+    if (const GraphTypeItem* type = findGraphType(store().sGraphType))
+        axisLeft_->setTitleText(QLatin1String(type->axisTitle));
+    FormatGraphScale();
+    plotByMode();
+}
+
+void TfrmGraphTrajectory::FormatGraphScale() {
+    if (const std::optional<QString> format = graphValueFormat(RangeI, NoRow, store().sGraphType))
+        setLeftAxisValueFormat(*format);
+}
+
+void TfrmGraphTrajectory::plotByMode() {
+    plotFailure_.clear();
+    switch (store().iGraphMode) {
+    case 1:
+        GraphSingle();
+        break;
+    case 2:
+        GraphDouble();
+        break;
+    case 3:
+        GraphTriple();
+        break;
+    default:
+        break;
+    }
+    rescaleAxes();
+    if (!plotFailure_.isEmpty())
+        ::ui().showMessage(plotFailure_);
+}
+
+void TfrmGraphTrajectory::GraphSingle() {
+    if (!conditions_)
+        conditions_ = ShotConditions::capture();
+    if (!mainLoad_)
+        mainLoad_ = LoadInputs::captureMainWindow();
+    conditions_->apply();
+    mainLoad_->apply();
+    store().iGraphSeries = 0;
+    GraphTrajectory();
+}
+
+void TfrmGraphTrajectory::GraphDouble() {
+    plotComparedLoads(false);
+}
+
+void TfrmGraphTrajectory::GraphTriple() {
+    plotComparedLoads(true);
+}
+
+void TfrmGraphTrajectory::plotComparedLoads(bool all) {
+    if (!comparedLoads_)
+        return; // no comparison to read
+    if (!conditions_)
+        conditions_ = ShotConditions::capture();
+    ShotStore& st = store();
+    const ComparedLoads compared = comparedLoads_();
+    const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
+                                     all || st.bGraphLoadC};
+    const std::array<std::int32_t, 3> drags{st.iCompareDragA, st.iCompareDragB, st.iCompareDragC};
+    for (int i = 0; i < 3; ++i) {
+        if (!ticked[i])
+            continue;
+        const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
+        conditions_->apply();
+        st.iGraphSeries = i;
+        st.iMuzzleVelocity = textnum::toInt(load.muzzleVelocity);
+        st.vBallisticCoefficient = D(textnum::toFloat(load.ballisticCoefficient));
+        st.iZeroRange = textnum::toInt(compared.zeroRange);
+        st.iBulletWeight = textnum::toInt(load.bulletWeight);
+        st.vSightHeight = D(textnum::toFloat(forms().frmMainWindow->ui->txtsightheight->text()));
+        st.iDragFunction = drags[static_cast<std::size_t>(i)];
+        GraphTrajectory();
+    }
+}
+
+void TfrmGraphTrajectory::GraphTrajectory() {
+    ShotStore& st = store();
+    QLineSeries* series = seriesAt(st.iGraphSeries);
+    if (!series)
+        return;
+    GraphRun run;
+    {
+        BusyCursor busy;
+        run = plotGraphPoints(st.sGraphType, RangeI, NoRow);
+    }
+    // One change of the series instead of one per point.
+    series->replace(series->points() + run.points);
+    if (!run.failure.isEmpty() && plotFailure_.isEmpty())
+        plotFailure_ = run.failure;
+}
+
+void TfrmGraphTrajectory::ClearSeriesGraph() {
+    Series3->clear();
+    const std::int32_t mode = store().iGraphMode;
+    Series1->clear();
+    if (mode == 2 || mode == 3)
+        Series2->clear();
+}
+
+void TfrmGraphTrajectory::rescaleAxes() {
+    double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
+    double minY = minX, maxY = maxX;
+    bool any = false;
+    for (QLineSeries* s : {Series1, Series2, Series3}) {
+        for (const QPointF& p : s->points()) {
+            any = true;
+            minX = std::min(minX, p.x());
+            maxX = std::max(maxX, p.x());
+            minY = std::min(minY, p.y());
+            maxY = std::max(maxY, p.y());
+        }
+    }
+    if (!any)
+        return;
+    // Both axes follow the data; a flat curve still gets a span to draw in.
+    if (maxX <= minX)
+        maxX = minX + 1;
+    if (maxY - minY < 1e-9) {
+        minY -= 1;
+        maxY += 1;
+    }
+    axisBottom_->setRange(minX, maxX);
+    axisBottom_->applyNiceNumbers();
+    axisLeft_->setRange(minY, maxY);
+    axisLeft_->applyNiceNumbers();
+}
+
+void TfrmGraphTrajectory::mnuYesClick() {
+    ui->mnuYes->setChecked(true);
+    ui->mnuNo->setChecked(false);
+    if (ui->mnuDataPoints->menuAction()->isVisible())
+        Series1Marks->setVisible(true);
+}
+
+void TfrmGraphTrajectory::mnuNoClick() {
+    ui->mnuNo->setChecked(true);
+    ui->mnuYes->setChecked(false);
+    if (ui->mnuDataPoints->menuAction()->isVisible())
+        Series1Marks->setVisible(false);
+}
+
+void TfrmGraphTrajectory::mnuPrintGraphClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!::ui().choosePrinter(printer, this))
+        return;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw QuarnError(QStringLiteral("The graph could not be printed: the printer could not "
+                                        "be started."));
+    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    ui->Chart1->render(&painter, page, ui->Chart1->viewport()->rect(), Qt::KeepAspectRatio);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw QuarnError(QStringLiteral("The graph could not be printed."));
+}
+
+void TfrmGraphTrajectory::mnuSaveAsBitmapClick() {
+    const QString path =
+        ::ui().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"));
+    if (path.isEmpty())
+        return;
+    chart()->setBackgroundBrush(Qt::white);
+    saveChartBitmap(path);
+}
+
+void TfrmGraphTrajectory::saveChartBitmap(const QString& path) {
+    const QImage image = ui->Chart1->grab().toImage();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        failSave(path, file.errorString());
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image) || !file.flush()) {
+        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
+                                                                            : file.errorString();
+        file.cancelWriting();
+        failSave(path, reason);
+    }
+    if (!file.commit())
+        failSave(path, file.errorString());
+    // What is on the disk now must read back as the chart's picture.
+    QImageReader check(path, "bmp");
+    if (check.size() != image.size())
+        failSave(path, QStringLiteral("The saved file cannot be read back."));
+}
+
+void TfrmGraphTrajectory::MenuItem1Click() {
+    QGuiApplication::clipboard()->setPixmap(ui->Chart1->grab());
+    ::ui().showMessage(QStringLiteral("Trajectory chart copied to clipboard!"));
+}
+
+void TfrmGraphTrajectory::mnuNeedHelpClick() {
+    GetFilePath();
+    Open(sGetPathToHelpPage + QStringLiteral("graph_trj.htm"));
+}
+
+void TfrmGraphTrajectory::mnuExitClick() {
+    close();
+}
+
+void TfrmGraphTrajectory::GetFilePath() {
+    sGetPathToHelpPage = dataFolder();
+}
+
+void TfrmGraphTrajectory::Open(const QString& path) {
+    ::ui().openPage(path);
 }

@@ -1,11 +1,138 @@
 #pragma once
+// The trajectory graph: one quantity (path, velocity, energy, drop, time, drift)
+// against range, for the main window's load (mode 1) or for two or three loads of the
+// comparison (modes 2 and 3), one engine call per point.
+//
+//   opener (openForSingleLoad / openForComparison) --> iGraphMode, then show
+//   FormShow: saved type and range of the mode --> menus, axes --> plot
+//   type / range item --> WhichGraphType --> GraphSingle | GraphDouble | GraphTriple
+//       --> inputs into the store --> GraphTrajectory: points (GraphSeries) --> series
+//   FormClose: type and range saved for the mode, borrowed drag table put back
+//
+// Mode 1 plots the load the main window held when the graph was shown (its title names
+// that load); the conditions taken then are put back before every plot.
 
-#include <QDialog>
+#include "outputs/GraphSeries.h"
+#include "outputs/ShotInputs.h"
 
-// Waits for its own window; for now the window with its name, caption and size.
-class TfrmGraphTrajectory : public QDialog {
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#define Ui QuarnFormsUi
+#include "ui_GraphTrajectory.h"
+#undef Ui
+
+class ChartValueMarks;
+class QChart;
+class QLineSeries;
+class QValueAxis;
+
+class TfrmGraphTrajectory : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TfrmGraphTrajectory(QWidget* parent = nullptr);
+    ~TfrmGraphTrajectory() override;
+
+    // The controls and menu items of the window, by their names (the chart view is Chart1).
+    const std::unique_ptr<Ui_TfrmGraphTrajectory> ui;
+
+    QChart* chart() const;
+    // Loads A, B and C of the comparison; Series1 alone in mode 1.
+    QLineSeries* Series1 = nullptr;
+    QLineSeries* Series2 = nullptr;
+    QLineSeries* Series3 = nullptr;
+    // The value marks of Series1 ("Show Graph Points?").
+    ChartValueMarks* Series1Marks = nullptr;
+    QValueAxis* leftAxis() const { return axisLeft_; }
+    QValueAxis* bottomAxis() const { return axisBottom_; }
+
+    // Points per series and the range step between them; 0 while no range is chosen.
+    std::int32_t NoRow = 0;
+    std::int32_t RangeI = 0;
+    QString sGetPathToHelpPage;
+    // The left axis' value format ("#", "#.0", "#.#0", "#.##0").
+    QString leftAxisValueFormat;
+
+    // The openers: the main window's graph menu and the comparison's graph items.
+    void openForSingleLoad();
+    void openForComparison(bool loadA, bool loadB, bool loadC);
+
+    // The comparison's three load slots as its edits hold them when a graph is drawn;
+    // the comparison window installs the source that reads them.
+    struct ComparedLoad {
+        QString bulletWeight;
+        QString muzzleVelocity;
+        QString ballisticCoefficient;
+        QString description;
+    };
+    struct ComparedLoads {
+        std::array<ComparedLoad, 3> loads;
+        QString zeroRange;
+    };
+    void setComparedLoadsSource(std::function<ComparedLoads()> source);
+    // "168gr Match Velocity: 2650fps  BC: 0.462"
+    static QString comparedSeriesTitle(const ComparedLoad& load);
+
+    void FormShow();
+    void FormClose();
+    // Stores the window's size pair; never refuses.
+    bool FormCloseQuery();
+
+    // Every graph-type item and every range item runs one of these with its own row.
+    void graphTypeClick(const GraphTypeItem& item);
+    void graphRangeClick(const GraphRangeItem& item);
+    void mnuYesClick();
+    void mnuNoClick();
+    void mnuPrintGraphClick();
+    void mnuSaveAsBitmapClick();
+    void MenuItem1Click();
+    void mnuNeedHelpClick();
+    void mnuExitClick();
+
+    void ClearSeriesGraph();
+    void GraphRange();
+    void WhichGraphType();
+    void FormatGraphScale();
+    void GraphSingle();
+    void GraphDouble();
+    void GraphTriple();
+    // Plots series iGraphSeries from the inputs in the store.
+    void GraphTrajectory();
+
+    void GetFilePath();
+    void Open(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createChart();
+    void connectHandlers();
+    QLineSeries* seriesAt(int index) const;
+    QAction* typeAction(const GraphTypeItem& item) const;
+    QAction* rangeAction(const GraphRangeItem& item) const;
+    void checkTypeItem(const GraphTypeItem* item);
+    void checkRangeItem(const GraphRangeItem* item);
+    void setLeftAxisValueFormat(const QString& format);
+    void plotByMode();
+    void plotComparedLoads(bool all);
+    void rescaleAxes();
+    void saveChartBitmap(const QString& path);
+
+    QValueAxis* axisLeft_ = nullptr;
+    QValueAxis* axisBottom_ = nullptr;
+    std::function<ComparedLoads()> comparedLoads_;
+    // Taken when the window is shown: the conditions in every mode, the main window's
+    // load in mode 1 (on its first plot).
+    std::optional<ShotConditions> conditions_;
+    std::optional<LoadInputs> mainLoad_;
+    // The drag table as the graph found it; the comparison modes borrow the store's.
+    std::int32_t dragFunctionAtShow_ = 0;
+    QString plotFailure_;
 };

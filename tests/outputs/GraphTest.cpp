@@ -1,0 +1,453 @@
+// The trajectory graph: its points and formats without the window, then the window's
+// modes, saved choices, snapshot, files and printing.
+#include "OutputsFixture.h"
+
+#include "Ballistics.h"
+#include "ShotStore.h"
+#include "app/MainWindow.h"
+#include "outputs/ChartValueMarks.h"
+#include "outputs/GraphSeries.h"
+#include "outputs/GraphTrajectory.h"
+
+#include <QAction>
+#include <QChart>
+#include <QFile>
+#include <QImageReader>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QValueAxis>
+
+namespace {
+
+int engineCalls = 0;
+
+void countingEngine() {
+    ++engineCalls;
+    CalculateBallistics();
+}
+
+// The .308 load with a 300-yard zero and a 10 mph wind from 3 o'clock, straight in the store.
+void placeLoad() {
+    ShotStore& st = store();
+    st.iMuzzleVelocity = 2650;
+    st.vBallisticCoefficient = D(0.462);
+    st.iZeroRange = 300;
+    st.iBulletWeight = 168;
+    st.vSightHeight = D(1.5);
+    st.vTemperature = I(59);
+    st.vAltitude = I(0);
+    st.vPressure = D(29.92);
+    st.vHumidity = I(50);
+    st.vWindSpeed = I(10);
+    st.iWindDirection = 90;
+    st.iFiringAngle = 0;
+    st.iDragFunction = 1;
+    st.vRangeUnitFactor = I(1);
+    st.vTargetSpeed = D(0);
+    st.sRangeUnitName = QStringLiteral("Yards");
+}
+
+class GraphPointsTest : public ::testing::Test {
+protected:
+    GraphPointsTest() { placeLoad(); }
+    FakeUi fake;
+    TempDataFolder folder;
+};
+
+TEST_F(GraphPointsTest, EachRangeGivesItsPointsOneEngineCallEach) {
+    const struct {
+        const char* text;
+        int step;
+        int points;
+    } cases[] = {{"50", 10, 6},     {"100", 10, 11},   {"250", 25, 11},  {"500", 50, 11},
+                 {"750", 50, 16},   {"1000", 100, 11}, {"1250", 50, 26}, {"1500", 100, 16},
+                 {"2000", 100, 21}, {"2500", 100, 26}};
+    ASSERT_EQ(graphRanges().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        const GraphRangeItem& range = graphRanges()[i];
+        EXPECT_EQ(QLatin1String(range.text), QLatin1String(cases[i].text));
+        EXPECT_EQ(QLatin1String(range.component), QStringLiteral("mnu") + cases[i].text);
+        EXPECT_EQ(findGraphRange(QLatin1String(cases[i].text)), &range);
+        EXPECT_EQ(range.step, cases[i].step);
+        EXPECT_EQ(range.points, cases[i].points);
+
+        engineCalls = 0;
+        const GraphRun run =
+            plotGraphPoints(QStringLiteral("Path"), range.step, range.points, &countingEngine);
+        EXPECT_EQ(engineCalls, cases[i].points);
+        ASSERT_EQ(run.points.size(), cases[i].points);
+        for (int k = 0; k < run.points.size(); ++k)
+            EXPECT_EQ(run.points[k].x(), k * cases[i].step);
+        EXPECT_EQ(store().iTargetRange, cases[i].points * cases[i].step);
+    }
+}
+
+TEST_F(GraphPointsTest, TheFirstPointIsTheMuzzle) {
+    EXPECT_EQ(plotGraphPoints(QStringLiteral("Drop"), 100, 3).points[0], QPointF(0, 0));
+    EXPECT_EQ(plotGraphPoints(QStringLiteral("Wind"), 100, 3).points[0], QPointF(0, 0));
+    EXPECT_GT(plotGraphPoints(QStringLiteral("Wind"), 100, 3).points[2].y(), 0);
+    EXPECT_EQ(plotGraphPoints(QStringLiteral("Velocity"), 100, 3).points[0], QPointF(0, 2650));
+    EXPECT_EQ(plotGraphPoints(QStringLiteral("Path"), 100, 3).points[0], QPointF(0, -1.5));
+
+    store().iMuzzleVelocity = 3000;
+    store().iBulletWeight = 250;
+    const GraphRun energy = plotGraphPoints(QStringLiteral("Energy"), 100, 3);
+    EXPECT_NEAR(energy.points[0].y(), 4995.56, 0.01); // 3000^2 x 250 / 450400
+    EXPECT_LT(energy.points[2].y(), energy.points[1].y());
+}
+
+TEST_F(GraphPointsTest, NoPointsForAnUnknownTypeOrNoRange) {
+    for (const auto& [type, points] :
+         {std::pair{"", 26}, std::pair{"Speed", 26}, std::pair{"Path", 0}, std::pair{"Path", -3}}) {
+        engineCalls = 0;
+        const GraphRun run = plotGraphPoints(QLatin1String(type), 100, points, &countingEngine);
+        EXPECT_TRUE(run.points.isEmpty()) << type << points;
+        EXPECT_EQ(engineCalls, 0);
+    }
+}
+
+TEST_F(GraphPointsTest, APointOutOfReachEndsThePoints) {
+    store().iMuzzleVelocity = 600;
+    store().vBallisticCoefficient = D(0.05);
+    store().iZeroRange = 25;
+    const GraphRun run = plotGraphPoints(QStringLiteral("Velocity"), 100, 11);
+    EXPECT_EQ(run.points.size(), 8);
+    EXPECT_EQ(run.failure, QStringLiteral("Out of range: the bullet cannot reach 800 Yards with "
+                                          "this load.\r\rThe graph ends at 700 Yards."));
+}
+
+TEST_F(GraphPointsTest, ValueFormatsFollowTheRangeAndType) {
+    const struct {
+        const char* range;
+        const char* type;
+        const char* format;
+    } cases[] = {
+        {"50", "Path", "#.#0"},  {"50", "Time", "#.##0"},  {"50", "Energy", "#"},
+        {"100", "Drop", "#.#0"}, {"100", "Time", "#.#0"},  {"250", "Wind", "#.0"},
+        {"250", "Time", "#.#0"}, {"250", "Velocity", "#"}, {"500", "Path", "#"},
+        {"1250", "Drop", "#"},   {"2000", "Path", "#"},    {"2500", "Time", "#.#0"},
+        {"2500", "Energy", "#"},
+    };
+    for (const auto& c : cases) {
+        const GraphRangeItem* range = findGraphRange(QLatin1String(c.range));
+        ASSERT_NE(range, nullptr);
+        EXPECT_EQ(graphValueFormat(range->step, range->points, QLatin1String(c.type)),
+                  std::optional(QString::fromLatin1(c.format)))
+            << c.range << " " << c.type;
+    }
+    // No cell: the axis keeps its format.
+    EXPECT_EQ(graphValueFormat(0, 0, QStringLiteral("Path")), std::nullopt);
+    EXPECT_EQ(graphValueFormat(100, 26, QStringLiteral("Speed")), std::nullopt);
+
+    const std::pair<const char*, const char*> labels[] = {
+        {"#", "%.0f"}, {"#.0", "%.1f"}, {"#.#0", "%.2f"}, {"#.##0", "%.3f"}};
+    for (const auto& [format, label] : labels)
+        EXPECT_EQ(axisLabelFormat(QLatin1String(format)), QLatin1String(label));
+
+    const std::pair<const char*, const char*> bases[] = {{"Path", "#.0"},  {"Velocity", "#"},
+                                                         {"Energy", "#"},  {"Drop", "#.0"},
+                                                         {"Time", "#.#0"}, {"Wind", "#.0"}};
+    for (const auto& [type, base] : bases)
+        EXPECT_EQ(QLatin1String(findGraphType(QLatin1String(type))->baseFormat),
+                  QLatin1String(base));
+    EXPECT_EQ(QLatin1String(findGraphType(QStringLiteral("Wind"))->axisTitle),
+              QLatin1String("Deflection (Inches)"));
+}
+
+class GraphWindowTest : public OutputsFixture {
+protected:
+    GraphWindowTest() {
+        ShotStore& st = store();
+        st.sGraphTypeSingle = QStringLiteral("Path");
+        st.sGraphRangeSingle = QStringLiteral("1000");
+        main.ui->lblLoadDes->setText(QStringLiteral("168gr Match Factory Load"));
+    }
+
+    QAction* action(const char* name) const {
+        auto* a = graph.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+
+    QStringList checkedItems() const {
+        QStringList names;
+        for (const GraphTypeItem& t : graphTypes())
+            if (action(t.component)->isChecked())
+                names << QLatin1String(t.component);
+        for (const GraphRangeItem& r : graphRanges())
+            if (action(r.component)->isChecked())
+                names << QLatin1String(r.component);
+        return names;
+    }
+
+    // A comparison with three loads for modes 2 and 3.
+    void installComparison() {
+        graph.setComparedLoadsSource([] {
+            return TfrmGraphTrajectory::ComparedLoads{{{{"168", "2650", "0.462", "Match"},
+                                                        {"150", "2820", "0.409", "Soft Point"},
+                                                        {"175", "2600", "0.505", "Match 175"}}},
+                                                      QStringLiteral("200")};
+        });
+        store().iCompareDragA = 1;
+        store().iCompareDragB = 1;
+        store().iCompareDragC = 7;
+    }
+};
+
+TEST_F(GraphWindowTest, TheMainWindowsOpenerPlotsTheSavedTypeAndRange) {
+    store().sGraphTypeSingle = QStringLiteral("Velocity");
+    graph.openForSingleLoad();
+    EXPECT_TRUE(store().bGraphMode);
+    EXPECT_EQ(store().iGraphMode, 1);
+    EXPECT_EQ(checkedItems(), (QStringList{"mnuVelocity", "mnu1000"}));
+    EXPECT_EQ(graph.Series1->count(), 11);
+    EXPECT_EQ(graph.Series1->at(0), QPointF(0, 2650));
+    EXPECT_EQ(graph.Series2->count(), 0);
+    EXPECT_EQ(graph.leftAxis()->titleText(), QStringLiteral("Velocity (FPS)"));
+    EXPECT_EQ(graph.bottomAxis()->titleText(), QStringLiteral("Range (Yards)"));
+    EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#"));
+    EXPECT_EQ(graph.chart()->title(), QStringLiteral("168gr Match Factory Load"));
+    EXPECT_FALSE(graph.chart()->legend()->isVisible());
+    EXPECT_TRUE(graph.ui->mnuDataPoints->menuAction()->isVisible());
+    EXPECT_TRUE(graph.Series1Marks->isVisible());
+    EXPECT_TRUE(graph.ui->mnuYes->isChecked());
+    EXPECT_GE(graph.leftAxis()->max(), 2650);
+    EXPECT_LE(graph.leftAxis()->min(), graph.Series1->at(10).y());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(GraphWindowTest, TypeAndRangeItemsReplotWithTheirAxisTitlesAndFormats) {
+    graph.openForSingleLoad();
+    action("mnuWind")->trigger();
+    EXPECT_EQ(store().sGraphType, QStringLiteral("Wind"));
+    EXPECT_EQ(graph.leftAxis()->titleText(), QStringLiteral("Deflection (Inches)"));
+    EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#")); // 1000
+    EXPECT_EQ(graph.Series1->count(), 11);
+
+    action("mnu250")->trigger();
+    EXPECT_EQ(store().sGraphRange, QStringLiteral("250"));
+    EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#.0"));
+    EXPECT_EQ(graph.leftAxis()->labelFormat(), QStringLiteral("%.1f"));
+    EXPECT_EQ(graph.Series1->count(), 11);
+    EXPECT_EQ(graph.Series1->at(10).x(), 250);
+
+    action("mnuTime")->trigger();
+    EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#.#0"));
+    action("mnu50")->trigger();
+    EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#.##0"));
+    EXPECT_EQ(graph.Series1->count(), 6);
+    EXPECT_EQ(checkedItems(), (QStringList{"mnuTime", "mnu50"}));
+
+    // The chosen item stays checked when chosen again.
+    action("mnu50")->trigger();
+    EXPECT_EQ(checkedItems(), (QStringList{"mnuTime", "mnu50"}));
+    EXPECT_EQ(graph.Series1->count(), 6);
+}
+
+TEST_F(GraphWindowTest, ThePathAtTheZeroRangeIsPlottedAsComputed) {
+    store().sGraphRangeSingle = QStringLiteral("500"); // a point at the 300-yard zero
+    graph.openForSingleLoad();
+    const double atZero = graph.Series1->at(6).y();
+    EXPECT_EQ(graph.Series1->at(6).x(), 300);
+    EXPECT_NE(atZero, 0.0);
+    EXPECT_LT(std::abs(atZero), 0.5);
+}
+
+TEST_F(GraphWindowTest, ClosingSavesTheModesChoicesAndAsksTheMainWindowToRecalculate) {
+    graph.openForSingleLoad();
+    action("mnuDrop")->trigger();
+    action("mnu250")->trigger();
+    graph.close();
+    ShotStore& st = store();
+    EXPECT_FALSE(st.bGraphMode);
+    EXPECT_TRUE(st.bRecalcOnActivate);
+    EXPECT_EQ(st.sGraphTypeSingle, QStringLiteral("Drop"));
+    EXPECT_EQ(st.sGraphRangeSingle, QStringLiteral("250"));
+    EXPECT_EQ(graph.Series1->count(), 0);
+
+    // The comparison's mode keeps its own choices.
+    installComparison();
+    st.sGraphTypeTriple = QStringLiteral("Energy");
+    st.sGraphRangeTriple = QStringLiteral("500");
+    graph.openForComparison(true, true, true);
+    EXPECT_EQ(st.iGraphMode, 3);
+    EXPECT_EQ(checkedItems(), (QStringList{"mnuEnergy", "mnu500"}));
+    action("mnuTime")->trigger();
+    graph.close();
+    EXPECT_EQ(st.sGraphTypeTriple, QStringLiteral("Time"));
+    EXPECT_EQ(st.sGraphTypeSingle, QStringLiteral("Drop"));
+
+    graph.openForSingleLoad();
+    EXPECT_EQ(checkedItems(), (QStringList{"mnuDrop", "mnu250"}));
+    EXPECT_EQ(graph.Series1->count(), 11);
+}
+
+TEST_F(GraphWindowTest, AnEmptyOrUnknownSavedRangePlotsNothing) {
+    for (const char* saved : {"", "3000"}) {
+        store().sGraphRangeSingle = QLatin1String(saved);
+        graph.openForSingleLoad();
+        EXPECT_EQ(graph.Series1->count(), 0) << saved;
+        EXPECT_EQ(graph.NoRow, 0);
+        EXPECT_EQ(checkedItems(), QStringList{"mnuPath"});
+        graph.close();
+    }
+    // A range chosen afterwards plots as usual.
+    graph.openForSingleLoad();
+    action("mnu100")->trigger();
+    EXPECT_EQ(graph.Series1->count(), 11);
+}
+
+TEST_F(GraphWindowTest, TheMainLoadIsPlottedWhateverAnotherWindowLeftInTheStore) {
+    store().sGraphTypeSingle = QStringLiteral("Velocity");
+    graph.openForSingleLoad();
+    const QList<QPointF> first = graph.Series1->points();
+
+    ShotStore& st = store();
+    st.iMuzzleVelocity = 3100;
+    st.vBallisticCoefficient = D(0.2);
+    st.iDragFunction = 7;
+    st.vTemperature = I(100);
+    st.vWindSpeed = I(30);
+    action("mnu1000")->trigger();
+    EXPECT_EQ(graph.Series1->points(), first);
+}
+
+TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsAndPutTheDragTableBack) {
+    installComparison();
+    store().sGraphTypeDouble = QStringLiteral("Velocity");
+    store().sGraphRangeDouble = QStringLiteral("2500");
+    graph.openForComparison(true, false, true);
+    ShotStore& st = store();
+    EXPECT_EQ(st.iGraphMode, 2);
+    EXPECT_EQ(graph.Series1->count(), 26);
+    EXPECT_EQ(graph.Series2->count(), 0);
+    EXPECT_EQ(graph.Series3->count(), 26);
+    EXPECT_EQ(graph.Series1->at(0).y(), 2650);
+    EXPECT_EQ(graph.Series3->at(0).y(), 2600);
+    EXPECT_EQ(graph.Series1->name(), QStringLiteral("168gr Match Velocity: 2650fps  BC: 0.462"));
+    EXPECT_TRUE(graph.chart()->legend()->isVisible());
+    EXPECT_TRUE(graph.chart()->title().isEmpty());
+    QChart* c = graph.chart();
+    EXPECT_TRUE(c->legend()->markers(graph.Series1).first()->isVisible());
+    EXPECT_FALSE(c->legend()->markers(graph.Series2).first()->isVisible());
+    EXPECT_FALSE(graph.ui->mnuDataPoints->menuAction()->isVisible());
+    EXPECT_FALSE(graph.Series1Marks->isVisible());
+    // "Yes" changes nothing while the menu is hidden.
+    graph.mnuYesClick();
+    EXPECT_FALSE(graph.Series1Marks->isVisible());
+    EXPECT_EQ(st.iDragFunction, 7); // borrowed for load C
+
+    graph.close();
+    EXPECT_EQ(st.iDragFunction, 1);
+    EXPECT_TRUE(c->legend()->markers(graph.Series2).first()->isVisible());
+    EXPECT_EQ(graph.Series3->count(), 0);
+}
+
+TEST_F(GraphWindowTest, GraphPointsYesAndNoShowAndHideTheMarks) {
+    graph.openForSingleLoad();
+    graph.mnuNoClick();
+    EXPECT_FALSE(graph.Series1Marks->isVisible());
+    EXPECT_TRUE(graph.ui->mnuNo->isChecked());
+    EXPECT_FALSE(graph.ui->mnuYes->isChecked());
+    graph.mnuYesClick();
+    EXPECT_TRUE(graph.Series1Marks->isVisible());
+    EXPECT_EQ(ChartValueMarks::markText(-12.345), QStringLiteral("-12.3"));
+    EXPECT_EQ(ChartValueMarks::markText(2650), QStringLiteral("2650.0"));
+}
+
+TEST_F(GraphWindowTest, APointOutOfReachEndsTheSeriesWithOneMessage) {
+    setMain("txtmuzzlevelocity", QStringLiteral("600"));
+    setMain("txtballisticcoefficient", QStringLiteral("0.05"));
+    setMain("txtZeroRange", QStringLiteral("25"));
+    graph.openForSingleLoad();
+    EXPECT_EQ(graph.Series1->count(), 8);
+    EXPECT_EQ(fake.messages,
+              QStringList{QStringLiteral("Out of range: the bullet cannot reach 800 Yards with "
+                                         "this load.\r\rThe graph ends at 700 Yards.")});
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(GraphWindowTest, AFieldThatIsNoNumberStopsThePlotWithItsMessage) {
+    setMain("txtballisticcoefficient", QStringLiteral("x"));
+    graph.openForSingleLoad();
+    EXPECT_EQ(fake.messages,
+              QStringList{QStringLiteral("'x' is not a valid floating point value")});
+    EXPECT_EQ(graph.Series1->count(), 0);
+    EXPECT_EQ(checkedItems(), (QStringList{"mnuPath", "mnu1000"}));
+}
+
+TEST_F(GraphWindowTest, ASavedBitmapIsTheChartAsBmp) {
+    graph.openForSingleLoad();
+    const QString path = folder.documentsPath(QStringLiteral("trajectory")); // no extension added
+    fake.saveFileNames = {path};
+    graph.mnuSaveAsBitmapClick();
+    ASSERT_EQ(fake.saveRequests.size(), 1);
+    EXPECT_EQ(fake.saveRequests[0].filter, QStringLiteral("Bitmap File (*.BMP)"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(2) == "BM");
+    EXPECT_EQ(QImageReader(path).size(), graph.ui->Chart1->size());
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(graph.chart()->backgroundBrush().color(), QColor(Qt::white));
+
+    // A name that cannot be written says so; a cancelled dialog does nothing.
+    fake.saveFileNames = {folder.path(QStringLiteral("no such folder/graph.bmp"))};
+    graph.ui->mnuSaveAsBitmap->trigger();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(QStringLiteral("Cannot create file")));
+    graph.mnuSaveAsBitmapClick();
+    EXPECT_EQ(fake.messages.size(), 1);
+}
+
+// Prints into a PDF file instead of asking for a printer.
+class PdfPrinterUi : public FakeUi {
+public:
+    QString pdfPath;
+    bool choosePrinter(QPrinter& printer, QWidget*) override {
+        ++printerRequests;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+};
+
+TEST_F(GraphWindowTest, PrintingGoesToTheChosenPrinterInLandscape) {
+    graph.openForSingleLoad();
+    graph.mnuPrintGraphClick(); // cancelled
+    EXPECT_EQ(fake.printerRequests, 1);
+
+    PdfPrinterUi pdf;
+    pdf.pdfPath = folder.path(QStringLiteral("graph.pdf"));
+    graph.mnuPrintGraphClick();
+    EXPECT_EQ(pdf.printerRequests, 1);
+    QFile file(pdf.pdfPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch m = mediaBox.match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
+    EXPECT_TRUE(pdf.messages.isEmpty());
+}
+
+TEST_F(GraphWindowTest, CopyHelpAndSizes) {
+    store().WindowSizes[8] = {480, 760};
+    graph.openForSingleLoad();
+    EXPECT_EQ(graph.size(), QSize(760, 480));
+    graph.MenuItem1Click();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Trajectory chart copied to clipboard!")});
+    graph.mnuNeedHelpClick();
+    EXPECT_EQ(fake.openedPages, QStringList{folder.path(QStringLiteral("graph_trj.htm"))});
+    graph.resize(800, 500);
+    graph.mnuExitClick();
+    EXPECT_FALSE(graph.isVisible());
+    EXPECT_EQ(store().WindowSizes[8], (WindowSize{500, 800}));
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// The report window: showing, the range and unit items, the snapshot of the main
+// window's load, the options, the page and its files.
+#include "OutputsFixture.h"
+
+#include "ShotStore.h"
+#include "app/MainWindow.h"
+#include "outputs/BallisticsReport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+class ReportWindowTest : public OutputsFixture {
+protected:
+    QTableWidget& grid() { return *report.ui->Ballisticreportgrid; }
+
+    QString cell(int row, int column) {
+        const QTableWidgetItem* item = grid().item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    QStringList column(int c) {
+        QStringList texts;
+        for (int r = 0; r < grid().rowCount(); ++r)
+            texts << cell(r, c);
+        return texts;
+    }
+
+    void trigger(const char* actionName) {
+        auto* action = report.findChild<QAction*>(QLatin1String(actionName));
+        ASSERT_NE(action, nullptr) << actionName;
+        action->trigger();
+    }
+
+    void showReport(const QString& storedRange = QStringLiteral("mnu500100")) {
+        store().sReportRangeMenu = storedRange;
+        report.show();
+    }
+
+    QByteArray readFile(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    // The main window's labels and the store's load texts of a fixed page.
+    void setPageTexts() {
+        main.setWindowTitle(QStringLiteral("Example Bolt Rifle: 308 Winchester"));
+        main.ui->lblLoadDes->setText(QStringLiteral("168gr Match Factory Load"));
+        main.ui->lblMNF->setText(QStringLiteral("Manufacturer: Example Factory Ammunition"));
+        main.ui->lblBulletStyleWeight->setText(QStringLiteral("Bullet Style: 168gr HPBT Match"));
+        ShotStore& st = store();
+        st.sCaseType = QStringLiteral("Lapua");
+        st.sPrimerType = QStringLiteral("CCI BR2");
+        st.sPowderType = QStringLiteral("Varget");
+        st.sPowderCharge = QStringLiteral("44.5");
+        st.sWindDirDesc = QStringLiteral("North (12 o'clock)");
+        st.sWindDirSuffix = QString();
+    }
+};
+
+TEST_F(ReportWindowTest, ShowingRunsTheStoredRangeItem) {
+    showReport(QStringLiteral("mnu1000100"));
+    EXPECT_EQ(report.RangeI, 100);
+    EXPECT_EQ(report.NoRow, 11);
+    EXPECT_EQ(grid().rowCount(), 11);
+    EXPECT_EQ(column(0), QString("0,100,200,300,400,500,600,700,800,900,1000").split(','));
+    EXPECT_EQ(report.ui->lblShowIncrement->text(),
+              QStringLiteral("100 Yards increment out to 1000 Yards"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("2650"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("-1.5"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("0.00")); // the zero range
+    EXPECT_EQ(report.ui->lblShowLoadDes->text(), main.ui->lblLoadDes->text());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(fake.busyDepth, 0);
+    EXPECT_TRUE(fake.wasBusy);
+}
+
+TEST_F(ReportWindowTest, EveryRangeItemSetsItsRowsLabelAndStoredName) {
+    showReport();
+    for (const ReportRangeItem& item : reportRangeItems()) {
+        SCOPED_TRACE(item.component);
+        trigger(item.component);
+        EXPECT_EQ(grid().rowCount(), item.rowCount());
+        EXPECT_EQ(report.NoRow, item.rowCount());
+        EXPECT_EQ(report.RangeI, item.step);
+        EXPECT_EQ(store().sReportRangeMenu, QLatin1String(item.storedName));
+        EXPECT_EQ(cell(item.rowCount() - 1, 0), QString::number(item.maximum));
+        EXPECT_EQ(report.ui->lblShowIncrement->text(),
+                  incrementLabel(item, QStringLiteral("Yards")));
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(ReportWindowTest, AStoredNameThatIsNoneOfTheItemsGeneratesNothing) {
+    for (const char* name : {"", "mnu2000R10", "mnu999"}) {
+        showReport(QLatin1String(name));
+        EXPECT_EQ(grid().rowCount(), 0) << name;
+        EXPECT_TRUE(report.memoSaveReport.isEmpty()) << name;
+        report.close();
+    }
+}
+
+TEST_F(ReportWindowTest, RegenerationComputesTheMainLoadWhateverTheStoreHolds) {
+    showReport();
+    const QStringList velocities = column(1);
+    const QStringList paths = column(3);
+
+    // What the comparison, the graph or a calculator may leave behind.
+    ShotStore& st = store();
+    st.iMuzzleVelocity = 3100;
+    st.vBallisticCoefficient = D(0.2);
+    st.iZeroRange = 100;
+    st.iBulletWeight = 55;
+    st.vSightHeight = D(2.5);
+    st.iDragFunction = 7;
+    st.vTemperature = I(100);
+    st.vPressure = D(25.0);
+    st.vWindSpeed = I(20);
+    // And main-window edits typed after the report was opened.
+    setMain("txtmuzzlevelocity", QStringLiteral("3100"));
+
+    for (const char* item : {"mnuMOAWD", "mnuClicks", "mnu500100R"}) {
+        trigger(item);
+        EXPECT_EQ(column(1), velocities) << item;
+        EXPECT_EQ(column(3), paths) << item;
+    }
+    report.btnApplyCustomLookClick();
+    EXPECT_EQ(column(1), velocities);
+    EXPECT_EQ(store().iDragFunction, 1);
+}
+
+TEST_F(ReportWindowTest, UnitItemsCheckThemselvesAndChangeTheUnitLines) {
+    showReport();
+    trigger("mnuMILSWD");
+    EXPECT_EQ(store().sReportDriftUnit, QStringLiteral("MILS"));
+    EXPECT_TRUE(report.ui->mnuMILSWD->isChecked());
+    EXPECT_FALSE(report.ui->mnuInchesWD->isChecked());
+    EXPECT_EQ(grid().horizontalHeaderItem(5)->text(), QStringLiteral("DRIFT\n(MILS)"));
+
+    trigger("mnuMOA");
+    EXPECT_EQ(store().sReportZeroAdjUnit, QStringLiteral("MOA"));
+    EXPECT_EQ(store().sReportZeroAdjLabel, QStringLiteral("(MOA)"));
+    EXPECT_TRUE(report.ui->mnuMOA->isChecked());
+    EXPECT_FALSE(report.ui->mnuClicks->isChecked());
+    EXPECT_EQ(grid().horizontalHeaderItem(7)->text(), QStringLiteral("ZERO ADJ\n(MOA)"));
+
+    // The same item chosen twice stays checked.
+    trigger("mnuMOA");
+    EXPECT_TRUE(report.ui->mnuMOA->isChecked());
+}
+
+TEST_F(ReportWindowTest, AStoredDriftUnitIsCheckedBeforeAnyItemIsChosen) {
+    store().sReportDriftUnit = QStringLiteral("MOA");
+    store().sReportZeroAdjUnit = QStringLiteral("MILS");
+    showReport();
+    EXPECT_TRUE(report.ui->mnuMOAWD->isChecked());
+    EXPECT_FALSE(report.ui->mnuInchesWD->isChecked());
+    EXPECT_EQ(report.sShowWindDrift, QStringLiteral("(MOA)"));
+    EXPECT_EQ(grid().horizontalHeaderItem(5)->text(), QStringLiteral("DRIFT\n(MOA)"));
+    EXPECT_TRUE(report.ui->mnuMils->isChecked());
+    EXPECT_EQ(store().sReportZeroAdjLabel, QStringLiteral("(MILS)"));
+}
+
+TEST_F(ReportWindowTest, MetresNameTheRangeColumn) {
+    main.ui->mnuYards->setChecked(false);
+    main.ui->mnuMetres->setChecked(true);
+    store().sRangeUnitName = QStringLiteral("Metres");
+    showReport();
+    EXPECT_EQ(grid().horizontalHeaderItem(0)->text(), QStringLiteral("RANGE\n(Metres)"));
+    EXPECT_EQ(report.ui->lblShowIncrement->text(),
+              QStringLiteral("100 Metres increment out to 500 Metres"));
+}
+
+TEST_F(ReportWindowTest, AMainWindowFieldThatIsNoNumberStopsTheShowingWithItsMessage) {
+    setMain("txtmuzzlevelocity", QStringLiteral("abc"));
+    showReport();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'abc' is not a valid integer value")});
+    EXPECT_EQ(grid().rowCount(), 0);
+    report.close();
+
+    // A zero range the main calculation refuses never reaches the engine.
+    setMain("txtmuzzlevelocity", QStringLiteral("2650"));
+    setMain("txtZeroRange", QStringLiteral("0"));
+    fake.messages.clear();
+    showReport();
+    EXPECT_EQ(fake.messages,
+              QStringList{QStringLiteral("Enter Zero Range between 1 and 2500 Yards")});
+    // A range item tries the main window again rather than computing stale inputs.
+    fake.messages.clear();
+    trigger("mnu1000100R");
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(grid().rowCount(), 0);
+
+    setMain("txtZeroRange", QStringLiteral("100"));
+    fake.messages.clear();
+    trigger("mnu1000100R");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(grid().rowCount(), 11);
+}
+
+TEST_F(ReportWindowTest, ARowOutOfReachEndsTheTableWithOneMessage) {
+    setMain("txtmuzzlevelocity", QStringLiteral("600"));
+    setMain("txtballisticcoefficient", QStringLiteral("0.05"));
+    setMain("txtZeroRange", QStringLiteral("25"));
+    showReport(QStringLiteral("mnu1000100"));
+    EXPECT_EQ(fake.messages,
+              QStringList{QStringLiteral("Out of range: the bullet cannot reach 800 Yards with "
+                                         "this load.\r\rThe report ends at 700 Yards.")});
+    EXPECT_EQ(grid().rowCount(), 8);
+    EXPECT_EQ(cell(7, 0), QStringLiteral("700"));
+    // The page ends with the same rows and is complete.
+    EXPECT_EQ(report.memoSaveReport.filter(QStringLiteral("<tr style=")).size(), 2 + 8);
+    EXPECT_EQ(report.memoSaveReport.last(), QStringLiteral("</table></body></html>"));
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(ReportWindowTest, ClicksWithoutAKnownClickValueShowEmptyCells) {
+    store().sScopePrecision = QStringLiteral("no such scope");
+    store().vClickValue = Tagged();
+    store().sReportDriftUnit = QStringLiteral("clicks");
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    showReport();
+    EXPECT_EQ(column(5), QString("0,,,,,").split(','));
+    EXPECT_EQ(column(7), QString("0,,,,,").split(','));
+    EXPECT_TRUE(fake.messages.isEmpty());
+
+    // A known scope text brings the clicks back; an unknown one later keeps that value.
+    store().sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
+    trigger("mnuClicksWD");
+    EXPECT_FALSE(cell(5, 5).isEmpty());
+    store().sScopePrecision = QStringLiteral("no such scope");
+    trigger("mnuClicksWD");
+    EXPECT_FALSE(cell(5, 5).isEmpty());
+}
+
+TEST_F(ReportWindowTest, BoxesTakeEffectOnlyOnApplyAndResetShowsEverything) {
+    showReport();
+    report.ui->chkVelocity->setChecked(true);
+    report.ui->chkGunDetails->setChecked(true);
+    trigger("mnuMOAWD");
+    EXPECT_FALSE(grid().isColumnHidden(1));
+    EXPECT_TRUE(report.memoSaveReport.join('\n').contains(QStringLiteral("<b>VELOCITY</b>")));
+    EXPECT_TRUE(report.memoSaveReport.join('\n').contains(QStringLiteral("<h3>GUN:</h3>")));
+
+    report.btnApplyCustomLookClick();
+    EXPECT_TRUE(grid().isColumnHidden(1));
+    EXPECT_FALSE(report.memoSaveReport.join('\n').contains(QStringLiteral("VELOCITY")));
+    EXPECT_FALSE(report.memoSaveReport.join('\n').contains(QStringLiteral("GUN:")));
+
+    report.btnResetClick();
+    EXPECT_FALSE(report.ui->chkVelocity->isChecked());
+    EXPECT_FALSE(report.ui->chkGunDetails->isChecked());
+    EXPECT_FALSE(grid().isColumnHidden(1));
+    EXPECT_TRUE(report.memoSaveReport.join('\n').contains(QStringLiteral("<b>VELOCITY</b>")));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("2650"));
+}
+
+TEST_F(ReportWindowTest, EverySectionAndColumnHiddenLeavesTheHeadAndARangeOnlyTable) {
+    showReport();
+    for (QCheckBox* box : report.findChildren<QCheckBox*>())
+        box->setChecked(true);
+    report.btnApplyCustomLookClick();
+    for (int c = 1; c < 8; ++c)
+        EXPECT_TRUE(grid().isColumnHidden(c)) << c;
+
+    const QString row = QStringLiteral("<tr style=\"border:1px solid black;\">");
+    const QString td = QStringLiteral("<td style=\"border:1px solid black;\">");
+    QStringList expected{
+        QStringLiteral("<html><head><style>table.format {margin-left:auto;margin-right:auto;}"
+                       "body {text-align:center;}table {border-collapse: collapse;}td{padding: "
+                       "3px;}"),
+        QStringLiteral("body{transform:scale(1,1);-webkit-transform:scale(1,1);-moz-transform: "
+                       "scale(1,1);-o-transform:scale(1,1);-ms-transform:scale(1,1);}"),
+        QStringLiteral("</style></head><body>"),
+        QStringLiteral("<table class=\"format\" style=\"border:1px solid "
+                       "black;border-collapse:collapse;float:center\">") +
+            row + td + QStringLiteral("<b>RANGE</b></td></tr>"),
+        row + td + QStringLiteral("<b>(Yards)</b></td></tr>"),
+    };
+    for (int range = 0; range <= 500; range += 100)
+        expected << row + td + QString::number(range) + QStringLiteral("</td></tr>");
+    expected << QStringLiteral("</table></body></html>");
+    EXPECT_EQ(report.memoSaveReport, expected);
+}
+
+TEST_F(ReportWindowTest, TheSizeOptionReachesThePageOnlyThroughTheButton) {
+    showReport();
+    const QString preview = folder.path(QStringLiteral("brprintpreview.htm"));
+    report.ui->rdSmall->click();
+    EXPECT_EQ(report.dReportScale, 0.5);
+    report.mnuPrintReportClick(); // the page as last generated
+    EXPECT_TRUE(readFile(preview).contains("scale(1,1)"));
+    report.btnPrintPreviewClick();
+    EXPECT_TRUE(readFile(preview).contains("scale(0.5,0.5)"));
+    EXPECT_EQ(fake.openedPages, (QStringList{preview, preview}));
+    EXPECT_EQ(store().sDataPath, folder.path());
+
+    // The size starts at Large at every showing.
+    report.close();
+    showReport();
+    EXPECT_TRUE(report.ui->rdLarge->isChecked());
+    EXPECT_EQ(report.dReportScale, 1.0);
+}
+
+TEST_F(ReportWindowTest, TheScaleIsWrittenTheSameInEveryLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    setAtmosphere("txtpressure", QStringLiteral("29,92"));
+    setMain("txtballisticcoefficient", QStringLiteral("0,462"));
+    setMain("txtsightheight", QStringLiteral("1,5"));
+    showReport();
+    report.ui->rdMedium->click();
+    report.btnPrintPreviewClick();
+    const QString page = report.memoSaveReport.join('\n');
+    EXPECT_TRUE(page.contains(QStringLiteral("scale(0.75,0.75)")));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("-1,5")); // the cells follow the locale
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+}
+
+TEST_F(ReportWindowTest, ThePageOfAFixedLoadMatchesItsGoldenCopy) {
+    setPageTexts();
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    store().sWindDirDesc = QStringLiteral("East (3 o'clock)");
+    store().sReportDriftUnit = QStringLiteral("clicks");
+    store().sOptimumSights = QString();
+    store().sOptimumPBR = QString();
+    showReport();
+    report.btnPrintPreviewClick();
+
+    const QByteArray written = readFile(folder.path(QStringLiteral("brprintpreview.htm")));
+    const QByteArray golden = readFile(
+        TempDataFolder::sourcePath(QStringLiteral("tests/outputs/golden/report_page.htm")));
+    EXPECT_EQ(written, golden) << written.toStdString();
+    // The store keeps the optimiser's placeholder until the optimiser writes a sentence.
+    EXPECT_EQ(store().sOptimumSights, QStringLiteral("None Calculated"));
+}
+
+TEST_F(ReportWindowTest, SavedPagesAreUtf8WithAByteOrderMarkAndLineFeeds) {
+    showReport();
+    fake.saveFileNames = {folder.documentsPath(QStringLiteral("my report"))};
+    report.mnuSaveToFileClick();
+    ASSERT_EQ(fake.saveRequests.size(), 1);
+    EXPECT_EQ(fake.saveRequests[0].caption,
+              QStringLiteral("Save Ballistics Report to HTML File..."));
+    EXPECT_EQ(fake.saveRequests[0].filter, QStringLiteral("HTML File (*.html)"));
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Ballistic Report Saved!")});
+
+    const QByteArray bytes = readFile(folder.documentsPath(QStringLiteral("my report.html")));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.endsWith("</table></body></html>\n"));
+    EXPECT_EQ(bytes.count('\n'), report.memoSaveReport.size());
+
+    // Saving again without a change writes the same text; a cancelled dialog nothing.
+    fake.saveFileNames = {folder.documentsPath(QStringLiteral("again.html"))};
+    report.mnuSaveToFileClick();
+    EXPECT_EQ(readFile(folder.documentsPath(QStringLiteral("again.html"))), bytes);
+    report.mnuSaveToFileClick();
+    EXPECT_EQ(fake.messages.size(), 2);
+}
+
+TEST_F(ReportWindowTest, AFailedSaveShowsTheErrorAndNeverSaysSaved) {
+    showReport();
+    const QString target = folder.path(QStringLiteral("no such folder/report.html"));
+    fake.saveFileNames = {target};
+    report.ui->mnuSaveToFile->trigger();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(QStringLiteral("Cannot create file")))
+        << fake.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+
+    // A preview that cannot be written is not opened.
+    QDir(folder.path()).mkdir(QStringLiteral("brprintpreview.htm"));
+    report.ui->btnPrintPreview->click();
+    EXPECT_EQ(fake.messages.size(), 2);
+    EXPECT_TRUE(fake.openedPages.isEmpty());
+}
+
+TEST_F(ReportWindowTest, SavingBeforeAnyGenerationWritesAPageWithNoLines) {
+    fake.saveFileNames = {folder.documentsPath(QStringLiteral("empty.html"))};
+    report.mnuSaveToFileClick();
+    EXPECT_EQ(readFile(folder.documentsPath(QStringLiteral("empty.html"))),
+              QByteArray("\xEF\xBB\xBF"));
+}
+
+TEST_F(ReportWindowTest, InsertedTextsAreEscaped) {
+    setPageTexts();
+    main.ui->lblMNF->setText(QStringLiteral("<b>Smith & Sons</b>"));
+    store().sCaseType = QStringLiteral("\"Case\" <script>");
+    store().sOptimumSights = QStringLiteral("Zero at 200 <yards>");
+    showReport();
+    const QString page = report.memoSaveReport.join('\n');
+    EXPECT_TRUE(page.contains(QStringLiteral("&lt;b&gt;Smith &amp; Sons&lt;/b&gt;")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Case Type: &quot;Case&quot; &lt;script&gt;")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Zero at 200 &lt;yards&gt;")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
+}
+
+TEST_F(ReportWindowTest, HelpClosingAndSizes) {
+    store().WindowSizes[5] = {650, 900};
+    showReport();
+    EXPECT_EQ(report.size(), QSize(900, 650));
+    report.mnuhelpClick();
+    EXPECT_EQ(fake.openedPages.last(), folder.path(QStringLiteral("ballistics_report.htm")));
+    report.resize(920, 640);
+    report.btnCloseClick();
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_EQ(store().WindowSizes[5], (WindowSize{640, 920}));
+}
+
+} // namespace
