@@ -43,13 +43,11 @@ void TfrmMainWindow::hideStartupControls() {
     // The load and gun fields are the current state that the record windows write
     // and every calculation reads; the labels above show the load to the user.
     ui->pnlLoadFields->hide();
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->shpBullet), static_cast<QWidget*>(ui->Shot1),
-          static_cast<QWidget*>(ui->lblShotOffTarget), static_cast<QWidget*>(ui->lblElevCorrection),
-          static_cast<QWidget*>(ui->lblWDcorrection), static_cast<QWidget*>(ui->imgWindDirIcon),
-          static_cast<QWidget*>(ui->ImageCWRL), static_cast<QWidget*>(ui->lblCrosswindspeed),
-          static_cast<QWidget*>(ui->BulletDriftHighligt),
-          static_cast<QWidget*>(ui->LockInColorBox)})
+    const std::initializer_list<QWidget*> hidden = {
+        ui->shpBullet,           ui->Shot1,          ui->lblShotOffTarget, ui->lblElevCorrection,
+        ui->lblWDcorrection,     ui->imgWindDirIcon, ui->ImageCWRL,        ui->lblCrosswindspeed,
+        ui->BulletDriftHighligt, ui->LockInColorBox};
+    for (QWidget* w : hidden)
         w->hide();
 }
 
@@ -65,7 +63,9 @@ void TfrmMainWindow::connectHandlers() {
                    &TfrmMainWindow::mnuChangeAtmosphericConditionsClick);
     connectGuarded(ui->mnuSetWindSpeedDir, &QAction::triggered, this,
                    &TfrmMainWindow::mnuSetWindSpeedDirClick);
-    connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    // Enter in a range or angle field calculates, as the "QUARN!" button does.
+    for (QLineEdit* field : {ui->txtTargetRange, ui->txtZeroRange, ui->txtFiringAngle})
+        connectGuarded(field, &QLineEdit::returnPressed, this, &TfrmMainWindow::btnQuarnClick);
 }
 
 void TfrmMainWindow::mnuChangeAtmosphericConditionsClick() {

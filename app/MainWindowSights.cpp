@@ -97,9 +97,9 @@ void TfrmMainWindow::switchLockInOn() {
     ui->lblAtWhatRange->setText(atWhatRangeText(ui->txtTargetRange->text(), st.sRangeUnitName));
 
     // The zero range, the gun and the load stay as they were sighted in.
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->txtZeroRange), static_cast<QWidget*>(ui->lblZeroRange),
-          static_cast<QWidget*>(ui->btnMyGuns), static_cast<QWidget*>(ui->btnMyLoads)})
+    const std::initializer_list<QWidget*> frozen = {ui->txtZeroRange, ui->lblZeroRange,
+                                                    ui->btnMyGuns, ui->btnMyLoads};
+    for (QWidget* w : frozen)
         w->setEnabled(false);
     ui->mnuMyGuns->setEnabled(false);
     ui->mnuMyLoads->setEnabled(false);

@@ -30,7 +30,7 @@ protected:
 // 1166.18, energy 507.27, path -416.6472, drift 0, lead 0, elevation 39.8588 MOA.
 TEST_F(MainCalculation, DemoLoadAt1000Yards) {
     showMainWindow();
-    main.btnQuarnClick();
+    main.ui->btnQuarn->click();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(figures(), (QStringList{"1166", "507", "0.00", "0.00"}));
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 1000 Yards:"));
@@ -72,6 +72,21 @@ TEST_F(MainCalculation, CrosswindAt300YardsWithDriftDisplay) {
     EXPECT_EQ(text("lblWDcorrection"), QStringLiteral("CLICKS:\r\nWIND: 9\r\nELEV: 11"));
     EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
     EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+}
+
+// shot --main vRangeUnitFactor=1.093 iTargetRange=300 iZeroRange=100: velocity 2056.03,
+// energy 1576.78, path -19.3584, elevation 5.5895 MOA. Enter in the range field calculates.
+TEST_F(MainCalculation, MetresThroughTheEnterKey) {
+    store().sRangeUnitName = QStringLiteral("Metres");
+    store().vRangeUnitFactor = Number::f4Literal(1.093);
+    setText("txtTargetRange", QStringLiteral("300"));
+    emit main.ui->txtTargetRange->returnPressed();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(figures(), (QStringList{"2056", "1577", "0.00", "0.00"}));
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 300 Metres:"));
+    EXPECT_EQ(text("lblSetSights"), QStringLiteral("Set sights to shoot -19.36 Inches Low at 300 "
+                                                   "Metres for a 100 Metres Zero"));
+    EXPECT_EQ(text("lblElevCorrection"), QStringLiteral("CLICKS:\r\nELEVATION: \r\n21"));
 }
 
 TEST_F(MainCalculation, InputsReachTheStoreWithTheirKinds) {
