@@ -1,11 +1,47 @@
 #pragma once
+// The gun editor ("ADD/EDIT GUN"): one gun record, filled by My Guns for a new gun
+// (bAddGun) or for the gun chosen there (bEditGun, sEditGunId). SAVE checks the
+// values, writes the row through My Guns' connection and makes My Guns list its guns
+// again; PRINT writes the record as the page "gpp.htm" and opens it.
 
-#include <QDialog>
+#include "records/RecordWindow.h"
 
-// Waits for its own window; for now the window with its name, caption and size.
-class TfrmAddEditGun : public QDialog {
+#include <memory>
+
+#define Ui QuarnFormsUi
+#include "ui_AddEditGun.h"
+#undef Ui
+
+struct GunRecord;
+
+class TfrmAddEditGun : public RecordWindow {
     Q_OBJECT
 
 public:
     explicit TfrmAddEditGun(QWidget* parent = nullptr);
+    ~TfrmAddEditGun() override;
+
+    // The controls of the window, by their names.
+    const std::unique_ptr<Ui_TfrmAddEditGun> ui;
+
+    void FormShow() override;
+    void FormCloseQuery() override;
+    void btnSaveGunClick();
+    // The checks of a save: each failure shows its message, focuses its field and
+    // sets bInvalidEntry. A number field holding no number raises ConversionError.
+    void CheckValues();
+    void btnCancelAEClick();
+    void btnPrintNowClick();
+
+    // Empties every text field and selects the scope precision item; the category
+    // choice stays.
+    void clearFields(int scopePrecisionItem);
+    // The record as the fields hold it, exactly as typed (gunid is not a field).
+    GunRecord fieldValues() const;
+
+protected:
+    void closeByEscape() override { btnCancelAEClick(); }
+
+private:
+    void connectHandlers();
 };

@@ -1,11 +1,63 @@
 #pragma once
+// My Guns ("Your Guns"): the guns of one category, and the way to add, edit, delete
+// them and make one the current gun of the main window.
+//
+//   category combo --> guns of that category (list + the store's aGun... lists)
+//   Add / Edit     --> gun editor (frmAddEditGun), which refills this list after a save
+//   APPLY          --> store (sGunId ...) and the main window's sight height, gun
+//                      weight and caption, then the main calculation
 
-#include <QDialog>
+#include "records/RecordWindow.h"
+#include "records/UserDatabase.h"
 
-// Waits for its own window; for now the window with its name, caption and size.
-class TfrmMyGuns : public QDialog {
+#include <memory>
+#include <optional>
+#include <vector>
+
+#define Ui QuarnFormsUi
+#include "ui_myGuns.h"
+#undef Ui
+
+class TfrmMyGuns : public RecordWindow {
     Q_OBJECT
 
 public:
     explicit TfrmMyGuns(QWidget* parent = nullptr);
+    ~TfrmMyGuns() override;
+
+    // The controls of the window, by their names.
+    const std::unique_ptr<Ui_TfrmMyGuns> ui;
+    // The connection of the gun windows; the gun editor writes through it.
+    UserDatabase SQLConGuns;
+    // The data folder, set just before a help page is opened.
+    QString sGetPathToHelpPage;
+
+    void FormShow() override;
+    void FormCloseQuery() override;
+    void cmbSelectGunTypeChange();
+    void GetGunsByType();
+    void ShowSelectResults(const std::vector<GunRecord>& guns);
+    void LocateGuninDBByGunID();
+    void ShowGunData(const std::optional<GunRecord>& gun);
+    void btnAddGunClick();
+    void btnEditGunClick();
+    void btnDeleteGunClick();
+    void btnApplyGunClick();
+    void btnCloseLoadClick();
+    void lblNeedHelpClick();
+    void GetFilePath();
+
+protected:
+    void closeByEscape() override { btnCloseLoadClick(); }
+
+private:
+    void connectHandlers();
+    // Selects a category item as the user would (the category change runs when the
+    // selection changes).
+    void selectCategory(int index);
+    // The selected row, or -1 after the message for a missing selection.
+    int requireSelectedRow(const QString& message) const;
+    // Recalculates the main window, then closes the connection and the window; they
+    // close even when the calculation fails, so the window can always be left.
+    void recalculateAndClose();
 };

@@ -1,8 +1,316 @@
 #include "records/myLoads.h"
 
-TfrmMyLoads::TfrmMyLoads(QWidget* parent) : QDialog(parent)
-{
+#include "app/MainWindow.h"
+#include "app/Windows.h"
+#include "records/AddEditLoad.h"
+
+#include "ShotStore.h"
+#include "TextNumber.h"
+#include "platform/DataFolder.h"
+#include "platform/Guard.h"
+#include "platform/SizePair.h"
+#include "platform/Ui.h"
+
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+namespace {
+
+// Lines 25 and 26 of settings.dat.
+constexpr int kSizePair = 12;
+
+} // namespace
+
+TfrmMyLoads::TfrmMyLoads(QWidget* parent)
+    : RecordWindow(parent), ui(std::make_unique<Ui_TfrmMyLoads>()) {
     setObjectName(QStringLiteral("frmMyLoads"));
-    setWindowTitle(QStringLiteral("My Loads"));
-    resize(571, 445);
+    ui->setupUi(this);
+    connectHandlers();
+}
+
+TfrmMyLoads::~TfrmMyLoads() = default;
+
+void TfrmMyLoads::connectHandlers() {
+    connectGuarded(ui->cmbSelectYourGun, &QComboBox::currentIndexChanged, this,
+                   &TfrmMyLoads::cmbSelectYourGunChange);
+    // A row selected by the keyboard becomes the chosen load just as a clicked one.
+    connectGuarded(ui->listShowLoads, &QListWidget::itemSelectionChanged, this,
+                   &TfrmMyLoads::listShowLoadsClick);
+    connectGuarded(ui->btnAddLoad, &QPushButton::clicked, this, &TfrmMyLoads::btnAddLoadClick);
+    connectGuarded(ui->btnEditLoad, &QPushButton::clicked, this, &TfrmMyLoads::btnEditLoadClick);
+    connectGuarded(ui->btnDeleteLoad, &QPushButton::clicked, this,
+                   &TfrmMyLoads::btnDeleteLoadClick);
+    connectGuarded(ui->btnApplyLoad, &QPushButton::clicked, this, &TfrmMyLoads::btnApplyLoadClick);
+    connectGuarded(ui->btnCloseLoad, &QPushButton::clicked, this, &TfrmMyLoads::btnCloseLoadClick);
+    connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this, &TfrmMyLoads::lblNeedHelpClick);
+}
+
+void TfrmMyLoads::FormShow() {
+    ShotStore& st = store();
+    applySizePair(*this, st.WindowSizes[kSizePair]);
+    PopulateGunList();
+    if (st.bCurrentGunListed) {
+        GetLoadsByType();
+    } else {
+        clearLoadList();
+        if (ui->cmbSelectYourGun->count() > 0) {
+            const QSignalBlocker blocker(ui->cmbSelectYourGun);
+            ui->cmbSelectYourGun->setCurrentIndex(0);
+        }
+        cmbSelectYourGunChange();
+    }
+    // The pick buttons of the load comparison stay hidden in this window's own mode.
+    for (QWidget* button :
+         {ui->btnAddLoad, ui->btnEditLoad, ui->btnDeleteLoad, ui->btnApplyLoad, ui->btnCloseLoad})
+        button->show();
+    for (QWidget* button : {ui->btnLoadA, ui->btnLoadB, ui->btnLoadC, ui->btnClose})
+        button->hide();
+}
+
+void TfrmMyLoads::FormCloseQuery() {
+    storeSizePair(*this, store().WindowSizes[kSizePair]);
+}
+
+void TfrmMyLoads::PopulateGunList() {
+    SQLConLoads.connect();
+    ShowAllGuns(SQLConLoads.selectAllGuns());
+}
+
+void TfrmMyLoads::ShowAllGuns(const std::vector<GunRecord>& guns) {
+    ShotStore& st = store();
+    // Filling selects no gun on the way; the caller lists the loads once afterwards.
+    const QSignalBlocker blocker(ui->cmbSelectYourGun);
+    ui->cmbSelectYourGun->clear();
+    st.aListGunIds.clear();
+    st.aListGunCategories.clear();
+    st.aListGunMakeModels.clear();
+    st.aListGunCartridges.clear();
+    st.aListGunSightHeights.clear();
+    st.aListGunScopePrecisions.clear();
+    st.bCurrentGunListed = false;
+    for (const GunRecord& gun : guns) {
+        st.aListGunIds.append(gun.gunid);
+        st.aListGunCategories.append(gun.category);
+        st.aListGunMakeModels.append(gun.makemodel);
+        st.aListGunCartridges.append(gun.cartridge);
+        st.aListGunSightHeights.append(gun.sightheight);
+        st.aListGunScopePrecisions.append(gun.scopeprecision);
+        ui->cmbSelectYourGun->addItem(QLatin1Char(' ') + gun.makemodel + QLatin1Char(' ') +
+                                      gun.cartridge);
+    }
+    const int current = int(st.aListGunIds.indexOf(st.sGunId));
+    ui->cmbSelectYourGun->setCurrentIndex(current);
+    if (current >= 0) {
+        st.sLoadGunId = st.sGunId;
+        st.bCurrentGunListed = true;
+    }
+}
+
+int TfrmMyLoads::selectedGun() const {
+    const int gun = ui->cmbSelectYourGun->currentIndex();
+    return gun < store().aListGunIds.size() ? gun : -1;
+}
+
+void TfrmMyLoads::cmbSelectYourGunChange() {
+    ShotStore& st = store();
+    const int gun = selectedGun();
+    if (gun < 0) {
+        clearLoadList();
+        return;
+    }
+    st.sLoadGunId = st.aListGunIds[gun];
+    GetLoadsByType();
+}
+
+void TfrmMyLoads::GetLoadsByType() {
+    SQLConLoads.connect();
+    ShowAllLoads(SQLConLoads.selectLoadsOfGun(store().sLoadGunId));
+}
+
+void TfrmMyLoads::clearLoadList() {
+    ShowAllLoads({});
+}
+
+void TfrmMyLoads::ShowAllLoads(const std::vector<LoadRecord>& loads) {
+    ShotStore& st = store();
+    // The selection a fill makes is the current load's row: nothing to take over.
+    const QSignalBlocker blocker(ui->listShowLoads);
+    ui->listShowLoads->clear();
+    for (QStringList* list :
+         {&st.aLoadIds, &st.aLoadDescs, &st.aLoadMnfs, &st.aLoadStyles, &st.aLoadWeights,
+          &st.aLoadBCs, &st.aLoadMVs, &st.aLoadCases, &st.aLoadPowders, &st.aLoadPrimers,
+          &st.aLoadCharges, &st.aLoadDragFs})
+        list->clear();
+    for (const LoadRecord& load : loads) {
+        st.aLoadIds.append(load.loadid);
+        st.aLoadDescs.append(load.loaddes);
+        st.aLoadMnfs.append(load.bullmnf);
+        st.aLoadStyles.append(load.bullstyle);
+        st.aLoadWeights.append(load.bw);
+        st.aLoadBCs.append(load.bc);
+        st.aLoadMVs.append(load.mv);
+        st.aLoadCases.append(load.casemake);
+        st.aLoadPowders.append(load.powder);
+        st.aLoadPrimers.append(load.primer);
+        st.aLoadCharges.append(load.charge);
+        st.aLoadDragFs.append(load.dragf);
+        ui->listShowLoads->addItem(QLatin1Char(' ') + load.loaddes);
+    }
+    ui->listShowLoads->setCurrentRow(int(st.aLoadIds.indexOf(st.sLoadId)));
+}
+
+void TfrmMyLoads::listShowLoadsClick() {
+    ShotStore& st = store();
+    const int row = selectedRow(*ui->listShowLoads);
+    const int gun = selectedGun();
+    if (row < 0 || row >= st.aLoadIds.size() || gun < 0)
+        return;
+    st.sLoadId = st.aLoadIds[row];
+    st.sLoadGunId = st.aListGunIds[gun];
+}
+
+int TfrmMyLoads::requireSelectedRow(const QString& message) const {
+    const int row = selectedRow(*ui->listShowLoads);
+    if (row < 0 || row >= store().aLoadIds.size() || selectedGun() < 0) {
+        ::ui().showMessage(message);
+        return -1;
+    }
+    return row;
+}
+
+void TfrmMyLoads::btnAddLoadClick() {
+    ShotStore& st = store();
+    // Guns that exist while the current gun is not among them: the load goes to the
+    // gun shown.
+    const int gun = selectedGun();
+    if (gun < 0) {
+        ::ui().showMessage(
+            QStringLiteral("NO GUNS FOUND\r\rYou must Add a Gun before you can Add a Load"));
+        return;
+    }
+    const QString gunText = ui->cmbSelectYourGun->currentText();
+    if (!::ui().confirm(QStringLiteral("Add a Load To") + gunText + QStringLiteral("?")))
+        return;
+    st.bAddLoad = true;
+    st.bEditLoad = false;
+    st.sLoadGunId = st.aListGunIds[gun];
+    TfrmAddEditLoad& editor = *forms().frmAddEditLoad;
+    editor.ui->lblCurrentGun->setText(gunText);
+    editor.clearFields();
+    editor.exec();
+}
+
+void TfrmMyLoads::btnEditLoadClick() {
+    ShotStore& st = store();
+    const int row = requireSelectedRow(QStringLiteral("You must select a load to edit"));
+    if (row < 0)
+        return;
+    // The load of the row selected now, however it was selected.
+    st.sLoadId = st.aLoadIds[row];
+    st.sLoadGunId = st.aListGunIds[selectedGun()];
+    st.bEditLoad = true;
+    st.bAddLoad = false;
+    ShowLoadData(SQLConLoads.selectLoad(st.sLoadId));
+    forms().frmAddEditLoad->exec();
+}
+
+void TfrmMyLoads::ShowLoadData(const std::optional<LoadRecord>& load) {
+    TfrmAddEditLoad& window = *forms().frmAddEditLoad;
+    Ui_TfrmAddEditLoad& editor = *window.ui;
+    editor.lblCurrentGun->setText(ui->cmbSelectYourGun->currentText());
+    window.clearFields();
+    if (!load)
+        return;
+    editor.txtLD->setText(load->loaddes);
+    editor.txtMNF->setText(load->bullmnf);
+    editor.txtBS->setText(load->bullstyle);
+    editor.txtBW->setText(load->bw);
+    editor.txtBC->setText(load->bc);
+    editor.txtMV->setText(load->mv);
+    editor.txtOAL->setText(load->oal);
+    editor.txtMOA->setText(load->moa);
+    editor.txtCASE->setText(load->casemake);
+    editor.txtPOWDER->setText(load->powder);
+    editor.txtPRIMER->setText(load->primer);
+    editor.txtCHARGE->setText(load->charge);
+    editor.LoadComments->setPlainText(load->comments);
+    editor.cmbDragF->setCurrentIndex(std::max(0, dragTableIndex(load->dragf)));
+}
+
+void TfrmMyLoads::btnDeleteLoadClick() {
+    ShotStore& st = store();
+    const int row = requireSelectedRow(QStringLiteral("You must select a load to delete"));
+    if (row < 0)
+        return;
+    st.sLoadId = st.aLoadIds[row];
+    if (!::ui().confirm(QStringLiteral("Really want to delete this Load?")))
+        return;
+    SQLConLoads.deleteLoad(st.sLoadId);
+    GetLoadsByType();
+}
+
+void TfrmMyLoads::btnApplyLoadClick() {
+    ShotStore& st = store();
+    const int row = requireSelectedRow(QStringLiteral("You must select a load before applying"));
+    if (row < 0)
+        return;
+    const int gun = selectedGun();
+    const bool otherGun = st.aListGunIds[gun] != st.sGunId;
+    // Converted first: a stored text that is not a number changes nothing at all.
+    const Number sightHeight =
+        otherGun ? D(textnum::toFloat(st.aListGunSightHeights[gun])) : Number();
+
+    TfrmMainWindow& main = *forms().frmMainWindow;
+    st.sLoadId = st.aLoadIds[row];
+    if (otherGun) {
+        st.sGunId = st.aListGunIds[gun];
+        st.vEngineSightHeight = sightHeight;
+        main.ui->txtsightheight->setText(textnum::toText(st.vEngineSightHeight.num()));
+        st.sScopePrecision = st.aListGunScopePrecisions[gun];
+        st.bPendingGunCategory = true;
+        st.sPendingGunCategory = st.aListGunCategories[gun];
+        main.setWindowTitle(st.aListGunMakeModels[gun] + QStringLiteral(": ") +
+                            st.aListGunCartridges[gun]);
+    }
+
+    main.ui->lblLoadDes->setText(st.aLoadDescs[row]);
+    main.ui->lblMNF->setText(QStringLiteral("Manufacturer: ") + st.aLoadMnfs[row]);
+    main.ui->lblBC->setText(QStringLiteral("Ballistic Coefficient: ") + st.aLoadBCs[row]);
+    main.ui->lblMV->setText(QStringLiteral("Muzzle Velocity: ") + st.aLoadMVs[row] +
+                            QStringLiteral("fps"));
+    main.ui->lblBulletStyleWeight->setText(QStringLiteral("Bullet Style: ") + st.aLoadWeights[row] +
+                                           QStringLiteral("gr ") + st.aLoadStyles[row]);
+    main.ui->txtmuzzlevelocity->setText(st.aLoadMVs[row]);
+    main.ui->txtballisticcoefficient->setText(st.aLoadBCs[row]);
+    main.ui->txtbulletweight->setText(st.aLoadWeights[row]);
+    main.ui->txtPowderCharge->setText(st.aLoadCharges[row]);
+
+    st.sCaseType = st.aLoadCases[row];
+    st.sPrimerType = st.aLoadPrimers[row];
+    st.sPowderType = st.aLoadPowders[row];
+    st.sPowderCharge = st.aLoadCharges[row];
+    if (const std::optional<int> code = dragTableCode(st.aLoadDragFs[row]))
+        st.iDragFunction = *code;
+    recalculateAndClose();
+}
+
+void TfrmMyLoads::btnCloseLoadClick() {
+    recalculateAndClose();
+}
+
+void TfrmMyLoads::recalculateAndClose() {
+    const auto closeWindow = qScopeGuard([this] {
+        SQLConLoads.close();
+        close();
+    });
+    forms().frmMainWindow->btnQuarnClick();
+}
+
+void TfrmMyLoads::GetFilePath() {
+    sGetPathToHelpPage = dataFolder();
+}
+
+void TfrmMyLoads::lblNeedHelpClick() {
+    GetFilePath();
+    ::ui().openPage(sGetPathToHelpPage + QStringLiteral("add_load.htm"));
 }

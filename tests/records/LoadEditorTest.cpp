@@ -1,0 +1,298 @@
+// The load editor: its checks at their boundaries, saving in both modes, what a
+// failed save keeps, the apostrophe filter, the tool windows and the load sheet.
+
+#include "RecordsFixture.h"
+
+#include "ShotStore.h"
+#include "calculators/BCCalculations.h"
+#include "calculators/MVCalculations.h"
+#include "records/AddEditLoad.h"
+#include "records/SearchABDB.h"
+#include "records/myLoads.h"
+
+#include <QFile>
+
+namespace {
+
+class LoadEditorTest : public RecordsFixture {
+protected:
+    Ui_TfrmAddEditLoad& ui = *loadEditor.ui;
+
+    // Opens the editor for a new load of the example gun from My Loads.
+    void addLoad(const std::function<void()>& inside) {
+        showWindow(myLoads);
+        whileModal(myLoads.ui->btnAddLoad, loadEditor, inside);
+    }
+
+    void fill(const char* description, const char* weight, const char* velocity,
+              const char* coefficient) {
+        ui.txtLD->setText(QLatin1String(description));
+        ui.txtMNF->setText(QStringLiteral("Hornady"));
+        ui.txtBS->setText(QStringLiteral("ELD-X"));
+        ui.txtBW->setText(QLatin1String(weight));
+        ui.txtMV->setText(QLatin1String(velocity));
+        ui.txtBC->setText(QLatin1String(coefficient));
+    }
+
+    std::size_t loadCount() { return db().query(QStringLiteral("SELECT * FROM loads")).size(); }
+};
+
+const QString kWeightRange =
+    QStringLiteral("Bullet Weight entered invalid or out of range! (Between 5-2000gr)");
+const QString kVelocityRange =
+    QStringLiteral("Muzzle Velocity entered invalid or out of range! (Between 300-4500fps)");
+const QString kCoefficientRange = QStringLiteral("Ballistic Coefficient invalid or out of range!");
+
+struct CheckCase {
+    const char* name;
+    const char* description;
+    const char* weight;
+    const char* velocity;
+    const char* coefficient;
+    QStringList messages;
+    const char* focus; // where the focus ends when the save is refused
+};
+
+const CheckCase kCheckCases[] = {
+    {"LowestValues", "Load", "5", "300", "0.001", {}, ""},
+    {"HighestValues", "Load", "2000", "4500", "12.5", {}, ""},
+    {"NoDescriptionWhateverElse",
+     "",
+     "4",
+     "",
+     "x",
+     {"Load Description cannot be nothing"},
+     "txtLD"},
+    {"NoWeight",
+     "Load",
+     "",
+     "",
+     "",
+     {"Bullet weight cannot be nothing! (Between 5-2000gr)"},
+     "txtBW"},
+    {"NoVelocity",
+     "Load",
+     "150",
+     "",
+     "",
+     {"Muzzle velocity cannot be nothing! (Between 300-4500fps)"},
+     "txtMV"},
+    {"NoCoefficient",
+     "Load",
+     "150",
+     "2800",
+     "",
+     {"Ballistic coefficient cannot be nothing!"},
+     "txtBC"},
+    {"WeightBelow", "Load", "4", "2800", "0.4", {kWeightRange}, "txtBW"},
+    {"WeightAbove", "Load", "2001", "2800", "0.4", {kWeightRange}, "txtBW"},
+    {"VelocityBelow", "Load", "150", "299", "0.4", {kVelocityRange}, "txtMV"},
+    {"VelocityAbove", "Load", "150", "4501", "0.4", {kVelocityRange}, "txtMV"},
+    {"CoefficientZero", "Load", "150", "2800", "0", {kCoefficientRange}, "txtBC"},
+    {"CoefficientBelow", "Load", "150", "2800", "0.0009", {kCoefficientRange}, "txtBC"},
+    {"CoefficientNegative", "Load", "150", "2800", "-0.4", {kCoefficientRange}, "txtBC"},
+    {"ThreeRangeMessages",
+     "Load",
+     "4",
+     "299",
+     "0",
+     {kWeightRange, kVelocityRange, kCoefficientRange},
+     "txtBC"},
+    {"WeightNotWhole",
+     "Load",
+     "150.5",
+     "2800",
+     "0.4",
+     {"'150.5' is not a valid integer value"},
+     "txtLD"},
+    {"RangeThenVelocityNotWhole",
+     "Load",
+     "4",
+     "2800.0",
+     "0.4",
+     {kWeightRange, "'2800.0' is not a valid integer value"},
+     "txtBW"},
+    {"CoefficientNoNumber",
+     "Load",
+     "150",
+     "2800",
+     "G1",
+     {"'G1' is not a valid floating point value"},
+     "txtLD"},
+};
+
+class LoadEditorChecks : public LoadEditorTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(LoadEditorChecks, ShowTheirMessagesInOrderAndFocusTheLastField) {
+    const CheckCase& c = GetParam();
+    const bool saves = c.messages.isEmpty();
+    addLoad([&] {
+        fill(c.description, c.weight, c.velocity, c.coefficient);
+        ui.txtLD->setFocus(); // where the focus stays when no check moves it
+        ui.btnSaveLoad->click();
+        EXPECT_EQ(fake.messages, c.messages);
+        EXPECT_EQ(loadEditor.isVisible(), !saves);
+        if (!saves) {
+            EXPECT_EQ(focusName(loadEditor), QLatin1String(c.focus));
+            EXPECT_EQ(ui.txtBW->text(), QLatin1String(c.weight)); // nothing lost
+            EXPECT_TRUE(store().bAddLoad);
+        }
+    });
+    EXPECT_EQ(loadCount(), saves ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadEditorChecks, ::testing::ValuesIn(kCheckCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadEditorTest, AConversionErrorDoesNotSwallowTheNextSave) {
+    addLoad([&] {
+        fill("Load", "4", "fast", "0.4");
+        ui.btnSaveLoad->click();
+        ASSERT_EQ(fake.messages.size(), 2);
+        ui.txtBW->setText(QStringLiteral("150"));
+        ui.txtMV->setText(QStringLiteral("2800"));
+        ui.btnSaveLoad->click();
+        EXPECT_EQ(fake.messages.size(), 2);
+        EXPECT_FALSE(loadEditor.isVisible());
+    });
+    EXPECT_EQ(loadCount(), 2u);
+}
+
+TEST_F(LoadEditorTest, AddWritesEveryValueExactlyAndListsTheLoadsAgain) {
+    const QString comments = QStringLiteral("Pasted: Hodgdon's data\nline two \u2013 \u00fc");
+    addLoad([&] {
+        fill(" 143gr ELD-X ", "143", "2700", "0.625");
+        ui.txtMNF->setText(QStringLiteral("Hornady's"));
+        ui.cmbDragF->setCurrentIndex(4);
+        ui.txtOAL->setText(QStringLiteral("2.800"));
+        ui.txtMOA->setText(QStringLiteral("0.5"));
+        ui.txtCASE->setText(QStringLiteral("Lapua"));
+        ui.txtPOWDER->setText(QStringLiteral("H4350"));
+        ui.txtPRIMER->setText(QStringLiteral("CCI 200"));
+        ui.txtCHARGE->setText(QStringLiteral("41.5"));
+        ui.LoadComments->setPlainText(comments);
+        ui.btnSaveLoad->click();
+        EXPECT_FALSE(loadEditor.isVisible());
+    });
+    const auto rows = db().query(QStringLiteral("SELECT * FROM loads ORDER BY loadid"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1],
+              (QStringList{"2", "1", " 143gr ELD-X ", "Hornady's", "ELD-X", "143", "0.625", "2700",
+                           "2.800", "0.5", "Lapua", "H4350", "CCI 200", "41.5", comments, "G7"}));
+    EXPECT_EQ(myLoads.ui->listShowLoads->count(), 2);
+    EXPECT_FALSE(store().bAddLoad);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
+TEST_F(LoadEditorTest, EditUpdatesTheChosenLoadOnly) {
+    const QString second = insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
+    const auto before = db().query(QStringLiteral("SELECT * FROM loads WHERE loadid=1"));
+    showWindow(myLoads);
+    myLoads.ui->listShowLoads->setCurrentRow(1);
+    whileModal(myLoads.ui->btnEditLoad, loadEditor, [&] {
+        ui.txtLD->setText(QStringLiteral("150gr SP, hotter"));
+        ui.txtMV->setText(QStringLiteral("2900"));
+        ui.cmbDragF->setCurrentIndex(5);
+        ui.btnSaveLoad->click();
+    });
+    const auto row = db().query(QStringLiteral("SELECT loaddes, mv, dragf, gunid FROM loads WHERE "
+                                               "loadid=?"),
+                                {second});
+    EXPECT_EQ(row, (std::vector<QStringList>{{"150gr SP, hotter", "2900", "G8", "1"}}));
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM loads WHERE loadid=1")), before);
+    EXPECT_EQ(myLoads.ui->listShowLoads->item(1)->text(), QStringLiteral(" 150gr SP, hotter"));
+    EXPECT_EQ(store().sLoadId, second);
+    EXPECT_FALSE(store().bEditLoad);
+}
+
+TEST_F(LoadEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
+    refuseWrites("loads");
+    addLoad([&] {
+        fill("Load", "150", "2800", "0.4");
+        ui.LoadComments->setPlainText(QStringLiteral("keep me"));
+        ui.btnSaveLoad->click();
+        EXPECT_EQ(fake.messages, QStringList{"Exception raised with message: disk full"});
+        EXPECT_TRUE(loadEditor.isVisible());
+        EXPECT_EQ(ui.txtLD->text(), QStringLiteral("Load"));
+        EXPECT_EQ(ui.LoadComments->toPlainText(), QStringLiteral("keep me"));
+        EXPECT_TRUE(store().bAddLoad);
+        ui.btnCancelAE->click();
+        EXPECT_FALSE(loadEditor.isVisible());
+    });
+    EXPECT_FALSE(store().bAddLoad);
+    EXPECT_EQ(loadCount(), 1u);
+}
+
+TEST_F(LoadEditorTest, TypedApostrophesAreDroppedFromTextFieldsOnly) {
+    for (QWidget* field : std::initializer_list<QWidget*>{ui.txtLD, ui.txtMNF, ui.txtBS, ui.txtCASE,
+                                                          ui.txtPRIMER, ui.txtPOWDER, ui.txtCHARGE,
+                                                          ui.txtOAL, ui.txtMOA, ui.LoadComments}) {
+        type(field, QStringLiteral("Hodgdon's"));
+        const QString text = field == ui.LoadComments ? ui.LoadComments->toPlainText()
+                                                      : static_cast<QLineEdit*>(field)->text();
+        EXPECT_EQ(text, QStringLiteral("Hodgdons")) << field->objectName().toStdString();
+    }
+    for (QLineEdit* field : {ui.txtBW, ui.txtMV, ui.txtBC}) {
+        type(field, QStringLiteral("1'5"));
+        EXPECT_EQ(field->text(), QStringLiteral("1'5")) << field->objectName().toStdString();
+    }
+}
+
+TEST_F(LoadEditorTest, TheToolButtonsOpenTheirWindowsModally) {
+    struct Tool {
+        QAbstractButton* button;
+        QDialog* window;
+    };
+    for (const Tool& tool : {Tool{ui.btnSearchABDB, forms().frmSearchABDB},
+                             Tool{ui.btnFindBC, forms().frmBCCalculations},
+                             Tool{ui.btnFindMV, forms().frmMVCalculations}})
+        whileModal(tool.button, *tool.window, [] {});
+}
+
+TEST_F(LoadEditorTest, PrintWritesTheLoadSheetByteForByte) {
+    ui.txtLD->setText(QStringLiteral("168gr <Match> & more"));
+    ui.txtMNF->setText(QStringLiteral("Sierra"));
+    ui.txtBS->setText(QStringLiteral("HPBT"));
+    ui.txtBW->setText(QStringLiteral("168"));
+    ui.txtMV->setText(QStringLiteral("2650"));
+    ui.txtBC->setText(QStringLiteral("0.462"));
+    ui.cmbDragF->setCurrentIndex(1);
+    ui.txtCASE->setText(QStringLiteral("Lapua"));
+    ui.txtPRIMER->setText(QStringLiteral("Federal 210M"));
+    ui.txtPOWDER->setText(QStringLiteral("Varget"));
+    ui.txtCHARGE->setText(QStringLiteral("44.0"));
+    ui.txtMOA->setText(QStringLiteral("0.4"));
+    ui.txtOAL->setText(QStringLiteral("2.810"));
+    ui.LoadComments->setPlainText(QStringLiteral("M\u00fcnchen"));
+    ui.btnPrintNow->click();
+
+    const QString path = folder.path(QStringLiteral("lpp.htm"));
+    EXPECT_EQ(fake.openedPages, QStringList{path});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "\xEF\xBB\xBF"
+        "<html><body>\n"
+        "<table width=550 align=center border=0><tr align=center><td colspan=2><h3>168gr "
+        "&lt;Match&gt; &amp; more</h3></td></tr>\n"
+        "<tr><td><P>MANUFACTURER: </P></td><td><P>Sierra</P></td></tr>\n"
+        "<tr><td><P>BULLET STYLE: </P></td><td><P>HPBT</P></td></tr>\n"
+        "<tr><td><P>BULLET WEIGHT (GRAINS): </P></td><td><P>168</P></td></tr>\n"
+        "<tr><td><P>MUZZLE VELOCITY (FPS): </P></td><td><P>2650</P></td></tr>\n"
+        "<tr><td><P>BALLISTIC COEFFICIENT: </P></td><td><P>0.462</P></td></tr>\n"
+        "<tr><td><P>BULLET DRAG TABLE: </P></td><td><P>G2</P></td></tr><BR><BR>\n"
+        "<tr><td><P>CASE TYPE: </P></td><td><P>Lapua</P></td></tr>\n"
+        "<tr><td><P>PRIMER TYPE: </P></td><td><P>Federal 210M</P></td></tr>\n"
+        "<tr><td><P>POWDER TYPE: </P></td><td><P>Varget</P></td></tr>\n"
+        "<tr><td><P>POWDER CHARGE (GRAINS): </P></td><td><P>44.0</P></td></tr><BR><BR>\n"
+        "<tr><td><P>GROUP SIZE (MOA): </P></td><td><P>0.4</P></td></tr>\n"
+        "<tr><td><P>LOAD OAL (Inches): </P></td><td><P>2.810</P></td></tr>\n"
+        "</table><BR>\n"
+        "<table width=550 align=center><tr><td><P>COMMENTS: M\xC3\xBCnchen</P></td></tr>\n"
+        "</table></body></html>\n";
+    EXPECT_EQ(file.readAll(), expected);
+    EXPECT_EQ(expected.count('\n'), 17);
+    EXPECT_TRUE(loadEditor.ui->MemoPrintPreview->isHidden());
+}
+
+} // namespace

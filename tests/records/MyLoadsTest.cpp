@@ -1,0 +1,313 @@
+// My Loads driven by its names: showing, the gun choice, the row choice, Add, Edit,
+// Delete, APPLY (also of another gun's load) and CLOSE.
+
+#include "RecordsFixture.h"
+
+#include "ShotStore.h"
+#include "app/MainWindow.h"
+#include "records/AddEditLoad.h"
+#include "records/myGuns.h"
+#include "records/myLoads.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+class MyLoadsTest : public RecordsFixture {
+protected:
+    Ui_TfrmMyLoads& ui = *myLoads.ui;
+    Ui_TfrmAddEditLoad& editor = *loadEditor.ui;
+
+    QStringList listRows() const {
+        QStringList rows;
+        for (int i = 0; i < ui.listShowLoads->count(); ++i)
+            rows << ui.listShowLoads->item(i)->text();
+        return rows;
+    }
+    int selected() const { return selectedRow(*ui.listShowLoads); }
+    void press(int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(ui.listShowLoads, &event);
+    }
+};
+
+TEST_F(MyLoadsTest, ShowingSelectsTheCurrentGunAndLoad) {
+    const QString shotgun = insertGun(QStringLiteral("Shotgun"), QStringLiteral("Benelli M2"));
+    insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
+    showWindow(myLoads);
+    ASSERT_EQ(ui.cmbSelectYourGun->count(), 2);
+    EXPECT_EQ(ui.cmbSelectYourGun->itemText(1), QStringLiteral(" Benelli M2 308 Win"));
+    EXPECT_EQ(ui.cmbSelectYourGun->currentIndex(), 0);
+    EXPECT_TRUE(store().bCurrentGunListed);
+    EXPECT_EQ(store().sLoadGunId, QStringLiteral("1"));
+    EXPECT_EQ(store().aListGunIds, (QStringList{"1", shotgun}));
+    EXPECT_EQ(store().aListGunCategories, (QStringList{"Centerfire", "Shotgun"}));
+    EXPECT_EQ(listRows(), (QStringList{" 168gr Match Factory Load", " 150gr SP"}));
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(store().aLoadDragFs.size(), 2);
+    for (QWidget* normal :
+         {ui.btnAddLoad, ui.btnEditLoad, ui.btnDeleteLoad, ui.btnApplyLoad, ui.btnCloseLoad})
+        EXPECT_TRUE(normal->isVisible()) << normal->objectName().toStdString();
+    for (QWidget* pick : {ui.btnLoadA, ui.btnLoadB, ui.btnLoadC, ui.btnClose})
+        EXPECT_FALSE(pick->isVisible()) << pick->objectName().toStdString();
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(MyLoadsTest, AnotherGunsLoadsAreListedWhenTheGunIsChosen) {
+    const QString rimfire = insertGun(QStringLiteral("Rimfire"), QStringLiteral("CZ 457"));
+    insertLoad(rimfire, QStringLiteral("40gr LRN"));
+    insertLoad(rimfire, QStringLiteral("36gr HP"));
+    showWindow(myLoads);
+    ui.cmbSelectYourGun->setCurrentIndex(1);
+    EXPECT_EQ(store().sLoadGunId, rimfire);
+    EXPECT_EQ(listRows(), (QStringList{" 40gr LRN", " 36gr HP"}));
+    EXPECT_EQ(selected(), -1);
+    EXPECT_EQ(store().aLoadIds.size(), 2);
+
+    ui.listShowLoads->setCurrentRow(1);
+    EXPECT_EQ(store().sLoadId, store().aLoadIds[1]); // the chosen load, before any APPLY
+}
+
+TEST_F(MyLoadsTest, WithTheCurrentGunGoneTheFirstGunIsShownAndAddOffersIt) {
+    const QString other = insertGun(QStringLiteral("Handgun"), QStringLiteral("Glock"));
+    insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
+    store().sGunId = QStringLiteral("77");
+    showWindow(myLoads);
+    EXPECT_FALSE(store().bCurrentGunListed);
+    EXPECT_EQ(ui.cmbSelectYourGun->currentIndex(), 0);
+    EXPECT_EQ(store().sLoadGunId, QStringLiteral("1"));
+    EXPECT_EQ(listRows().size(), 2);
+
+    ui.cmbSelectYourGun->setCurrentIndex(1);
+    whileModal(ui.btnAddLoad, loadEditor,
+               [&] { EXPECT_EQ(editor.lblCurrentGun->text(), QStringLiteral(" Glock 308 Win")); });
+    EXPECT_EQ(fake.questions, QStringList{"Add a Load To Glock 308 Win?"});
+    EXPECT_EQ(store().sLoadGunId, other);
+}
+
+TEST_F(MyLoadsTest, WithoutGunsEveryButtonSaysWhatIsMissing) {
+    db().exec(QStringLiteral("DELETE FROM guns"));
+    showWindow(myLoads);
+    EXPECT_EQ(ui.cmbSelectYourGun->count(), 0);
+    EXPECT_EQ(ui.listShowLoads->count(), 0);
+    EXPECT_TRUE(store().aLoadIds.isEmpty());
+    ui.btnAddLoad->click();
+    ui.btnEditLoad->click();
+    ui.btnDeleteLoad->click();
+    ui.btnApplyLoad->click();
+    EXPECT_EQ(fake.messages,
+              (QStringList{"NO GUNS FOUND\r\rYou must Add a Gun before you can Add a "
+                           "Load",
+                           "You must select a load to edit", "You must select a load to delete",
+                           "You must select a load before applying"}));
+    EXPECT_TRUE(fake.questions.isEmpty());
+}
+
+TEST_F(MyLoadsTest, ApplyOfTheCurrentGunsLoadLeavesTheGunAlone) {
+    const QString load =
+        insertLoad(QStringLiteral("1"), QStringLiteral("155gr Scenar"), QStringLiteral("G7"),
+                   QStringLiteral("155"), QStringLiteral("2950"), QStringLiteral("0.236"));
+    main.setWindowTitle(QStringLiteral("Example Bolt Rifle: 308 Winchester"));
+    showWindow(myLoads);
+    ui.listShowLoads->setCurrentRow(1);
+    ui.btnApplyLoad->click();
+
+    EXPECT_EQ(store().sLoadId, load);
+    EXPECT_EQ(main.ui->lblLoadDes->text(), QStringLiteral("155gr Scenar"));
+    EXPECT_EQ(main.ui->lblMNF->text(), QStringLiteral("Manufacturer: Maker"));
+    EXPECT_EQ(main.ui->lblBC->text(), QStringLiteral("Ballistic Coefficient: 0.236"));
+    EXPECT_EQ(main.ui->lblMV->text(), QStringLiteral("Muzzle Velocity: 2950fps"));
+    EXPECT_EQ(main.ui->lblBulletStyleWeight->text(), QStringLiteral("Bullet Style: 155gr Style"));
+    EXPECT_EQ(main.ui->txtmuzzlevelocity->text(), QStringLiteral("2950"));
+    EXPECT_EQ(main.ui->txtballisticcoefficient->text(), QStringLiteral("0.236"));
+    EXPECT_EQ(main.ui->txtbulletweight->text(), QStringLiteral("155"));
+    EXPECT_EQ(main.ui->txtPowderCharge->text(), QStringLiteral("44.5"));
+    EXPECT_EQ(store().sCaseType, QStringLiteral("Case"));
+    EXPECT_EQ(store().sPrimerType, QStringLiteral("Primer"));
+    EXPECT_EQ(store().sPowderType, QStringLiteral("Powder"));
+    EXPECT_EQ(store().sPowderCharge, QStringLiteral("44.5"));
+    EXPECT_EQ(store().iDragFunction, 7);
+
+    EXPECT_EQ(store().sGunId, QStringLiteral("1"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Example Bolt Rifle: 308 Winchester"));
+    EXPECT_EQ(main.ui->txtsightheight->text(), QStringLiteral("1.5"));
+    EXPECT_FALSE(store().bPendingGunCategory);
+    EXPECT_FALSE(myLoads.isVisible());
+    EXPECT_FALSE(myLoads.SQLConLoads.isOpen());
+    EXPECT_FALSE(main.ui->lblShowVel->text().isEmpty());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
+TEST_F(MyLoadsTest, ApplyOfAnotherGunsLoadSwitchesTheGun) {
+    const QString shotgun = insertGun(
+        QStringLiteral("Shotgun"), QStringLiteral("Benelli M2"), QStringLiteral("1.50"),
+        QStringLiteral("7"), QStringLiteral("1 MOA (1.047 inches)"), QStringLiteral("12 gauge"));
+    const QString slug =
+        insertLoad(shotgun, QStringLiteral("1oz slug"), QStringLiteral("G8"), QStringLiteral("437"),
+                   QStringLiteral("1600"), QStringLiteral("0.1"));
+    showWindow(myLoads);
+    ui.cmbSelectYourGun->setCurrentIndex(1);
+    ui.listShowLoads->setCurrentRow(0);
+    ui.btnApplyLoad->click();
+
+    EXPECT_EQ(store().sGunId, shotgun);
+    EXPECT_EQ(store().sLoadId, slug);
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Benelli M2: 12 gauge"));
+    EXPECT_EQ(main.ui->txtsightheight->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(main.ui->txtGunWeight->text(), QStringLiteral("9")); // the gun list has no weight
+    EXPECT_EQ(store().sScopePrecision, QStringLiteral("1 MOA (1.047 inches)"));
+    EXPECT_EQ(store().iDragFunction, 8);
+    EXPECT_TRUE(store().bPendingGunCategory);
+    EXPECT_EQ(store().sPendingGunCategory, QStringLiteral("Shotgun"));
+    EXPECT_FALSE(myLoads.isVisible());
+
+    // My Guns, shown next, lists the shotgun with it selected.
+    showWindow(myGuns);
+    EXPECT_EQ(myGuns.ui->cmbSelectGunType->currentText(), QStringLiteral("Shotgun"));
+    EXPECT_EQ(selectedRow(*myGuns.ui->listShowGuns), 0);
+    EXPECT_FALSE(store().bPendingGunCategory);
+}
+
+TEST_F(MyLoadsTest, ApplyOfAnotherGunWithABadSightHeightChangesNothing) {
+    const QString broken =
+        insertGun(QStringLiteral("Other"), QStringLiteral("Broken"), QStringLiteral("n/a"));
+    insertLoad(broken, QStringLiteral("Some load"), QStringLiteral("G7"));
+    showWindow(myLoads);
+    ui.cmbSelectYourGun->setCurrentIndex(1);
+    ui.listShowLoads->setCurrentRow(0);
+    const QString chosen = store().sLoadId;
+    store().sLoadId = QStringLiteral("1");
+    ui.btnApplyLoad->click();
+    EXPECT_EQ(fake.messages, QStringList{"'n/a' is not a valid floating point value"});
+    EXPECT_EQ(store().sGunId, QStringLiteral("1"));
+    EXPECT_EQ(store().sLoadId, QStringLiteral("1"));
+    EXPECT_EQ(store().iDragFunction, 1);
+    EXPECT_EQ(main.ui->txtbulletweight->text(), QStringLiteral("168"));
+    EXPECT_FALSE(store().bPendingGunCategory);
+    EXPECT_TRUE(myLoads.isVisible());
+    EXPECT_NE(chosen, QStringLiteral("1"));
+}
+
+TEST_F(MyLoadsTest, ApplySetsTheDragCodeOnlyForADragTableName) {
+    struct Case {
+        const char* stored;
+        int code;
+    };
+    for (const Case& c : {Case{"G1", 1}, Case{"G2", 2}, Case{"G5", 5}, Case{"G6", 6}, Case{"G7", 7},
+                          Case{"G8", 8}, Case{"g7", 3}, Case{"", 3}, Case{"G7 ", 3}}) {
+        store().iDragFunction = 3;
+        const QString load =
+            insertLoad(QStringLiteral("1"), QStringLiteral("drag"), QLatin1String(c.stored));
+        store().sLoadId = load;
+        showWindow(myLoads);
+        ASSERT_EQ(store().aLoadIds.at(selected()), load);
+        ui.btnApplyLoad->click();
+        EXPECT_EQ(store().iDragFunction, c.code) << c.stored;
+    }
+}
+
+TEST_F(MyLoadsTest, EditFillsTheEditorFromTheRowSelectedNow) {
+    const QString second =
+        insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"), QStringLiteral("G5"));
+    db().exec(QStringLiteral("UPDATE loads SET oal='2.800', moa='0.5', comments=? WHERE loadid=?"),
+              {QStringLiteral("two\nlines"), second});
+    const QString third =
+        insertLoad(QStringLiteral("1"), QStringLiteral("odd drag"), QStringLiteral("G9"));
+    showWindow(myLoads);
+    ASSERT_EQ(selected(), 0);
+    press(Qt::Key_Down);
+    ASSERT_EQ(selected(), 1);
+
+    whileModal(ui.btnEditLoad, loadEditor, [&] {
+        EXPECT_EQ(editor.lblCurrentGun->text(),
+                  QStringLiteral(" Example Bolt Rifle 308 Winchester"));
+        EXPECT_EQ(editor.txtLD->text(), QStringLiteral("150gr SP"));
+        EXPECT_EQ(editor.txtMNF->text(), QStringLiteral("Maker"));
+        EXPECT_EQ(editor.txtBS->text(), QStringLiteral("Style"));
+        EXPECT_EQ(editor.txtBW->text(), QStringLiteral("150"));
+        EXPECT_EQ(editor.txtBC->text(), QStringLiteral("0.4"));
+        EXPECT_EQ(editor.txtMV->text(), QStringLiteral("2800"));
+        EXPECT_EQ(editor.txtOAL->text(), QStringLiteral("2.800"));
+        EXPECT_EQ(editor.txtMOA->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(editor.txtCASE->text(), QStringLiteral("Case"));
+        EXPECT_EQ(editor.txtPOWDER->text(), QStringLiteral("Powder"));
+        EXPECT_EQ(editor.txtPRIMER->text(), QStringLiteral("Primer"));
+        EXPECT_EQ(editor.txtCHARGE->text(), QStringLiteral("44.5"));
+        EXPECT_EQ(editor.LoadComments->toPlainText(), QStringLiteral("two\nlines"));
+        EXPECT_EQ(editor.cmbDragF->currentText(), QStringLiteral("G5"));
+    });
+    EXPECT_EQ(store().sLoadId, second);
+    EXPECT_TRUE(store().bEditLoad);
+    EXPECT_FALSE(store().bAddLoad);
+
+    press(Qt::Key_Down);
+    whileModal(ui.btnEditLoad, loadEditor,
+               [&] { EXPECT_EQ(editor.cmbDragF->currentIndex(), 0); }); // "G9" is no table
+    EXPECT_EQ(store().sLoadId, third);
+}
+
+TEST_F(MyLoadsTest, AKeyboardSelectionThenDeleteDeletesThatRow) {
+    const QString second = insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
+    const QString third = insertLoad(QStringLiteral("1"), QStringLiteral("180gr RN"));
+    showWindow(myLoads);
+    ASSERT_EQ(selected(), 0);
+    press(Qt::Key_End);
+    ASSERT_EQ(selected(), 2);
+    press(Qt::Key_Up);
+    ASSERT_EQ(selected(), 1);
+
+    fake.confirmAnswers = {false};
+    ui.btnDeleteLoad->click();
+    EXPECT_EQ(listRows().size(), 3);
+    ui.btnDeleteLoad->click();
+    EXPECT_EQ(fake.questions, (QStringList{"Really want to delete this Load?",
+                                           "Really want to delete this Load?"}));
+    EXPECT_EQ(listRows(), (QStringList{" 168gr Match Factory Load", " 180gr RN"}));
+    EXPECT_EQ(store().aLoadIds, (QStringList{"1", third}));
+    EXPECT_EQ(store().sLoadId, second); // the deleted id: no row selected
+    EXPECT_EQ(selected(), -1);
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT * FROM loads WHERE loadid=?"), {second}).empty());
+}
+
+TEST_F(MyLoadsTest, AFailedDeleteKeepsTheLoadAndSaysWhy) {
+    refuseWrites("loads");
+    showWindow(myLoads);
+    ui.btnDeleteLoad->click();
+    EXPECT_EQ(fake.messages, QStringList{"Exception raised with message: disk full"});
+    EXPECT_EQ(listRows().size(), 1);
+}
+
+TEST_F(MyLoadsTest, AddAsksAndBlanksTheEditor) {
+    editor.txtLD->setText(QStringLiteral("left over"));
+    editor.LoadComments->setPlainText(QStringLiteral("left over"));
+    editor.cmbDragF->setCurrentIndex(4);
+    showWindow(myLoads);
+    whileModal(ui.btnAddLoad, loadEditor, [&] {
+        EXPECT_EQ(editor.lblCurrentGun->text(),
+                  QStringLiteral(" Example Bolt Rifle 308 Winchester"));
+        EXPECT_TRUE(editor.txtLD->text().isEmpty());
+        EXPECT_TRUE(editor.LoadComments->toPlainText().isEmpty());
+        EXPECT_EQ(editor.cmbDragF->currentIndex(), 0);
+        EXPECT_TRUE(store().bAddLoad);
+        EXPECT_FALSE(store().bEditLoad);
+    });
+    EXPECT_EQ(fake.questions, QStringList{"Add a Load To Example Bolt Rifle 308 Winchester?"});
+}
+
+TEST_F(MyLoadsTest, ClickingARowThenCloseKeepsTheAppliedLoadOnScreen) {
+    const QString second = insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
+    showWindow(myLoads);
+    ui.listShowLoads->setCurrentRow(1);
+    ui.btnCloseLoad->click();
+    EXPECT_EQ(store().sLoadId, second);
+    EXPECT_EQ(main.ui->txtbulletweight->text(), QStringLiteral("168"));
+    EXPECT_FALSE(myLoads.isVisible());
+    EXPECT_FALSE(myLoads.SQLConLoads.isOpen());
+}
+
+TEST_F(MyLoadsTest, HelpOpensTheLoadPage) {
+    emit ui.lblNeedHelp->clicked();
+    EXPECT_EQ(fake.openedPages, QStringList{folder.path(QStringLiteral("add_load.htm"))});
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "RecordsFixture.h"
+
+#include "DatabaseFromSql.h"
+#include "ShotStore.h"
+#include "app/AtmosphericConditions.h"
+#include "app/MainWindow.h"
+#include "records/AddEditGun.h"
+#include "records/AddEditLoad.h"
+#include "records/myGuns.h"
+#include "records/myLoads.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+void setEdit(QWidget& window, const char* name, const char* text) {
+    auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
+    ASSERT_NE(edit, nullptr) << name;
+    edit->setText(QLatin1String(text));
+}
+
+} // namespace
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+RecordsFixture::RecordsFixture()
+    : main(*forms().frmMainWindow), myGuns(*forms().frmMyGuns), gunEditor(*forms().frmAddEditGun),
+      myLoads(*forms().frmMyLoads), loadEditor(*forms().frmAddEditLoad) {
+    QLocale::setDefault(QLocale::c());
+    dbbuild::createFromSqlFile(
+        TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),
+        folder.path(QStringLiteral("mydata.sqlite")).toStdString());
+
+    // The state start-up leaves behind for the example gun and load.
+    ShotStore& st = store();
+    st.sRangeUnitName = QStringLiteral("Yards");
+    st.vRangeUnitFactor = I(1);
+    st.iDragFunction = 1;
+    st.sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
+    st.vTargetSpeedSetting = D(0);
+    st.sGunId = QStringLiteral("1");
+    st.sLoadId = QStringLiteral("1");
+    st.sGunCategory = QStringLiteral("Centerfire");
+
+    setEdit(main, "txtmuzzlevelocity", "2650");
+    setEdit(main, "txtballisticcoefficient", "0.462");
+    setEdit(main, "txtbulletweight", "168");
+    setEdit(main, "txtsightheight", "1.5");
+    setEdit(main, "txtGunWeight", "9");
+    setEdit(main, "txtPowderCharge", "Factory");
+    setEdit(main, "txtTargetRange", "300");
+    setEdit(main, "txtZeroRange", "100");
+    setEdit(main, "txtFiringAngle", "0");
+    QWidget& atmosphere = *forms().frmAtmosphere;
+    setEdit(atmosphere, "txtTemperature", "59");
+    setEdit(atmosphere, "txtAltitude", "0");
+    setEdit(atmosphere, "txtpressure", "29.92");
+    setEdit(atmosphere, "txtHumidity", "50");
+    setEdit(atmosphere, "txtwindspeed", "0");
+    setEdit(atmosphere, "txtWindDirection", "0");
+}
+
+RecordsFixture::~RecordsFixture() {
+    QLocale::setDefault(QLocale::system());
+}
+
+Database RecordsFixture::db() const {
+    return Database(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+}
+
+QString RecordsFixture::insertGun(const QString& category, const QString& makeModel,
+                                  const QString& sightHeight, const QString& gunWeight,
+                                  const QString& scope, const QString& cartridge) {
+    Database d = db();
+    d.exec(QStringLiteral("INSERT INTO guns (category, makemodel, cartridge, sightheight, "
+                          "barrellength, scopeprecision, gunweight, barreltwist, barrelmaker, "
+                          "scopemaker, comments) VALUES (?, ?, ?, ?, '', ?, ?, '', '', '', '')"),
+           {category, makeModel, cartridge, sightHeight, scope, gunWeight});
+    return QString::number(d.lastInsertId());
+}
+
+QString RecordsFixture::insertLoad(const QString& gunId, const QString& description,
+                                   const QString& dragTable, const QString& weight,
+                                   const QString& velocity, const QString& coefficient) {
+    Database d = db();
+    d.exec(QStringLiteral("INSERT INTO loads (gunid, loaddes, bullmnf, bullstyle, bw, bc, mv, "
+                          "oal, moa, casemake, powder, primer, charge, comments, dragf) VALUES "
+                          "(?, ?, 'Maker', 'Style', ?, ?, ?, '', '', 'Case', 'Powder', 'Primer', "
+                          "'44.5', '', ?)"),
+           {gunId, description, weight, coefficient, velocity, dragTable});
+    return QString::number(d.lastInsertId());
+}
+
+void RecordsFixture::refuseWrites(const char* table) {
+    Database d = db();
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+        d.exec(QStringLiteral("CREATE TRIGGER refuse%1%2 BEFORE %2 ON %1 BEGIN "
+                              "SELECT RAISE(ABORT, 'disk full'); END")
+                   .arg(QLatin1String(table), QLatin1String(event)));
+}
+
+void RecordsFixture::whileModal(QAbstractButton* trigger, QDialog& dialog,
+                                const std::function<void()>& inside) {
+    bool ran = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ran = true;
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        inside();
+        if (dialog.isVisible())
+            dialog.done(QDialog::Rejected);
+    });
+    timer.start(0);
+    trigger->click();
+    timer.stop();
+    EXPECT_TRUE(ran) << "the window did not open";
+}
+
+void RecordsFixture::showWindow(QDialog& window) {
+    window.show();
+    QApplication::processEvents();
+}
+
+QString RecordsFixture::focusName(const QWidget& window) {
+    const QWidget* focus = window.focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void RecordsFixture::type(QWidget* control, const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(control, &release);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The running window set over a temporary data folder holding a copy of the shipped
+// user database, with the recording Ui, the C locale and a main window that can
+// calculate (the example .308 load, the standard atmosphere).
+//
+// The record windows open their editors with exec(); whileModal() runs a piece of a
+// test inside that modal run and closes the window afterwards if it is still open,
+// so no test ever waits for a user.
+
+#include "FakeUi.h"
+#include "TempDataFolder.h"
+
+#include "app/Windows.h"
+#include "platform/Database.h"
+#include "records/UserDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+class QAbstractButton;
+class QDialog;
+class QWidget;
+class TfrmMainWindow;
+class TfrmMyGuns;
+class TfrmAddEditGun;
+class TfrmMyLoads;
+class TfrmAddEditLoad;
+
+// Readable texts in the failure messages of GoogleTest.
+void PrintTo(const QString& text, std::ostream* out);
+
+class RecordsFixture : public ::testing::Test {
+protected:
+    RecordsFixture();
+    ~RecordsFixture() override;
+
+    // A direct connection to the test's user database.
+    Database db() const;
+    // Adds a gun or a load straight into the table; returns its new id.
+    QString insertGun(const QString& category, const QString& makeModel,
+                      const QString& sightHeight = QStringLiteral("1.5"),
+                      const QString& gunWeight = QStringLiteral("8"),
+                      const QString& scope = QStringLiteral("1/4 MOA (0.26 inches)"),
+                      const QString& cartridge = QStringLiteral("308 Win"));
+    QString insertLoad(const QString& gunId, const QString& description,
+                       const QString& dragTable = QStringLiteral("G1"),
+                       const QString& weight = QStringLiteral("150"),
+                       const QString& velocity = QStringLiteral("2800"),
+                       const QString& coefficient = QStringLiteral("0.4"));
+    // Makes every write of a table fail with "disk full".
+    void refuseWrites(const char* table);
+
+    // Clicks `trigger` (which should open `dialog` with exec()) and runs `inside` while
+    // the dialog runs. Fails the test if the dialog never ran; closes it afterwards.
+    void whileModal(QAbstractButton* trigger, QDialog& dialog, const std::function<void()>& inside);
+    // Shows a list window as the main window does, but without a modal loop.
+    void showWindow(QDialog& window);
+    // The name of the control that holds the focus in the window.
+    static QString focusName(const QWidget& window);
+    // Types text into a control key by key, as the keyboard does.
+    static void type(QWidget* control, const QString& text);
+
+    FakeUi fake;
+    TempDataFolder folder;
+    WindowSet windows;
+    TfrmMainWindow& main;
+    TfrmMyGuns& myGuns;
+    TfrmAddEditGun& gunEditor;
+    TfrmMyLoads& myLoads;
+    TfrmAddEditLoad& loadEditor;
+};
