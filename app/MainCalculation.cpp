@@ -41,23 +41,30 @@ void TfrmMainWindow::btnQuarnClick() {
 }
 
 bool TfrmMainWindow::validateRanges() {
-    const QString unit = store().sRangeUnitName;
-    if (!wholeNumberWithin(ui->txtTargetRange->text(), kMinRange, kMaxRange)) {
-        rejectInput(QStringLiteral("Enter Target Range between 1 and 2500 ") + unit,
-                    ui->txtTargetRange);
-        return false;
-    }
-    if (!wholeNumberWithin(ui->txtZeroRange->text(), kMinRange, kMaxRange)) {
-        rejectInput(QStringLiteral("Enter Zero Range between 1 and 2500 ") + unit,
-                    ui->txtZeroRange);
-        return false;
-    }
-    if (!wholeNumberWithin(ui->txtFiringAngle->text(), -kMaxAngle, kMaxAngle)) {
-        rejectInput(QStringLiteral("Enter Firing Angle between 0 and 90 degrees"),
-                    ui->txtFiringAngle);
-        return false;
-    }
-    return true;
+    return checkTargetRange() && checkZeroRange() && checkFiringAngle();
+}
+
+bool TfrmMainWindow::checkTargetRange() {
+    if (wholeNumberWithin(ui->txtTargetRange->text(), kMinRange, kMaxRange))
+        return true;
+    rejectInput(QStringLiteral("Enter Target Range between 1 and 2500 ") + store().sRangeUnitName,
+                ui->txtTargetRange);
+    return false;
+}
+
+bool TfrmMainWindow::checkZeroRange() {
+    if (wholeNumberWithin(ui->txtZeroRange->text(), kMinRange, kMaxRange))
+        return true;
+    rejectInput(QStringLiteral("Enter Zero Range between 1 and 2500 ") + store().sRangeUnitName,
+                ui->txtZeroRange);
+    return false;
+}
+
+bool TfrmMainWindow::checkFiringAngle() {
+    if (wholeNumberWithin(ui->txtFiringAngle->text(), -kMaxAngle, kMaxAngle))
+        return true;
+    rejectInput(QStringLiteral("Enter Firing Angle between 0 and 90 degrees"), ui->txtFiringAngle);
+    return false;
 }
 
 void TfrmMainWindow::rejectInput(const QString& message, QWidget* field) {

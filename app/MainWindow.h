@@ -31,6 +31,12 @@ public:
     void btnQuarnClick();
     // Recalculates once after the graph window closed (bRecalcOnActivate).
     void FormActivate();
+    // The input checks of the calculation, which the closing check repeats: a failing
+    // field shows its message, disables "Calculate" and the range units and takes the
+    // focus. A text that is not a whole number raises the conversion message.
+    bool checkTargetRange();
+    bool checkZeroRange();
+    bool checkFiringAngle();
 
     // Sight corrections: the unit of both correction labels (exactly one is set).
     bool bWCCLICKS = true;
