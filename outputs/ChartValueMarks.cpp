@@ -6,6 +6,10 @@
 #include <QPainter>
 #include <QXYSeries>
 
+#include <cmath>
+
+#include <cmath>
+
 namespace {
 
 constexpr qreal kCalloutLength = 10;
@@ -27,6 +31,9 @@ ChartValueMarks::ChartValueMarks(QChart* chart, QXYSeries* series)
 }
 
 QString ChartValueMarks::markText(double value) {
+    // A path a hair below the line at the zero reads 0.0, not -0.0.
+    if (std::abs(value) < 0.05)
+        value = 0;
     return QLocale().toString(value, 'f', 1);
 }
 

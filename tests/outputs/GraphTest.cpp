@@ -358,6 +358,8 @@ TEST_F(GraphWindowTest, GraphPointsYesAndNoShowAndHideTheMarks) {
     EXPECT_TRUE(graph.Series1Marks->isVisible());
     EXPECT_EQ(ChartValueMarks::markText(-12.345), QStringLiteral("-12.3"));
     EXPECT_EQ(ChartValueMarks::markText(2650), QStringLiteral("2650.0"));
+    EXPECT_EQ(ChartValueMarks::markText(-0.03), QStringLiteral("0.0"));
+    EXPECT_EQ(ChartValueMarks::markText(-0.05), QStringLiteral("-0.1"));
 }
 
 TEST_F(GraphWindowTest, APointOutOfReachEndsTheSeriesWithOneMessage) {
