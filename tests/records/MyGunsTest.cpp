@@ -8,6 +8,7 @@
 #include "records/AddEditGun.h"
 #include "records/myGuns.h"
 
+#include <QFile>
 #include <QKeyEvent>
 
 namespace {
@@ -257,6 +258,18 @@ TEST_F(MyGunsTest, AddAsksForTheCategoryAndBlanksTheEditor) {
         EXPECT_TRUE(store().bAddGun);
         EXPECT_FALSE(store().bEditGun);
     });
+}
+
+TEST_F(MyGunsTest, AMissingDatabaseIsReportedOnceByConnectAndOnceByTheRead) {
+    const QString path = folder.path(QStringLiteral("mydata.sqlite"));
+    ASSERT_TRUE(QFile::remove(path));
+    showWindow(myGuns);
+    EXPECT_EQ(fake.messages,
+              (QStringList{"Exception raised with messageunable to open database file",
+                           "Exception raised with message: unable to open database file"}));
+    EXPECT_EQ(ui.listShowGuns->count(), 0);
+    EXPECT_TRUE(store().aGunIds.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(MyGunsTest, HelpOpensTheGunPage) {
