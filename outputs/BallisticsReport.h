@@ -19,9 +19,7 @@
 #include <memory>
 #include <optional>
 
-#define Ui QuarnFormsUi
 #include "ui_BallisticsReport.h"
-#undef Ui
 
 class QCheckBox;
 

@@ -22,9 +22,7 @@
 #include <memory>
 #include <optional>
 
-#define Ui QuarnFormsUi
 #include "ui_GraphTrajectory.h"
-#undef Ui
 
 class ChartValueMarks;
 class QChart;

@@ -8,9 +8,7 @@
 
 #include <memory>
 
-#define Ui QuarnFormsUi
 #include "ui_AddEditGun.h"
-#undef Ui
 
 struct GunRecord;
 

@@ -10,9 +10,7 @@
 
 #include <memory>
 
-#define Ui QuarnFormsUi
 #include "ui_AddEditLoad.h"
-#undef Ui
 
 struct LoadRecord;
 

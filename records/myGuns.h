@@ -14,9 +14,7 @@
 #include <optional>
 #include <vector>
 
-#define Ui QuarnFormsUi
 #include "ui_myGuns.h"
-#undef Ui
 
 class TfrmMyGuns : public RecordWindow {
     Q_OBJECT

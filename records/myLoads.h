@@ -15,9 +15,7 @@
 #include <optional>
 #include <vector>
 
-#define Ui QuarnFormsUi
 #include "ui_myLoads.h"
-#undef Ui
 
 class TfrmMyLoads : public RecordWindow {
     Q_OBJECT
