@@ -1,6 +1,7 @@
 #include "RecordsFixture.h"
 
 #include "DatabaseFromSql.h"
+#include "DemoLoad.h"
 #include "ShotStore.h"
 #include "app/AtmosphericConditions.h"
 #include "app/MainWindow.h"
@@ -15,16 +16,6 @@
 #include <QLocale>
 #include <QTimer>
 
-namespace {
-
-void setEdit(QWidget& window, const char* name, const char* text) {
-    auto* edit = window.findChild<QLineEdit*>(QLatin1String(name));
-    ASSERT_NE(edit, nullptr) << name;
-    edit->setText(QLatin1String(text));
-}
-
-} // namespace
-
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -38,32 +29,13 @@ RecordsFixture::RecordsFixture()
         folder.path(QStringLiteral("mydata.sqlite")).toStdString());
 
     // The state start-up leaves behind for the example gun and load.
+    placeDemoLoad(300, 100);
     ShotStore& st = store();
-    st.sRangeUnitName = QStringLiteral("Yards");
-    st.vRangeUnitFactor = I(1);
-    st.iDragFunction = 1;
-    st.sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
-    st.vTargetSpeedSetting = D(0);
     st.sGunId = QStringLiteral("1");
     st.sLoadId = QStringLiteral("1");
     st.sGunCategory = QStringLiteral("Centerfire");
-
-    setEdit(main, "txtmuzzlevelocity", "2650");
-    setEdit(main, "txtballisticcoefficient", "0.462");
-    setEdit(main, "txtbulletweight", "168");
-    setEdit(main, "txtsightheight", "1.5");
-    setEdit(main, "txtGunWeight", "9");
-    setEdit(main, "txtPowderCharge", "Factory");
-    setEdit(main, "txtTargetRange", "300");
-    setEdit(main, "txtZeroRange", "100");
-    setEdit(main, "txtFiringAngle", "0");
-    QWidget& atmosphere = *forms().frmAtmosphere;
-    setEdit(atmosphere, "txtTemperature", "59");
-    setEdit(atmosphere, "txtAltitude", "0");
-    setEdit(atmosphere, "txtpressure", "29.92");
-    setEdit(atmosphere, "txtHumidity", "50");
-    setEdit(atmosphere, "txtwindspeed", "0");
-    setEdit(atmosphere, "txtWindDirection", "0");
+    setField(main, "txtGunWeight", QStringLiteral("9"));
+    setField(main, "txtPowderCharge", QStringLiteral("Factory"));
 }
 
 RecordsFixture::~RecordsFixture() {
