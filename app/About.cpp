@@ -1,8 +1,35 @@
 #include "app/About.h"
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
-{
+#include "app/Pictures.h"
+
+#include "ShotStore.h"
+#include "platform/Guard.h"
+
+#include <QShowEvent>
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>()) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quarn!"));
-    resize(235, 444);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(235, 444);
+    ui->imgQuarnLogo->setPixmap(aboutPixmap(160));
+
+    connectGuarded(ui->btnClose, &QPushButton::clicked, this, &TfrmAbout::btnCloseClick);
+}
+
+TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::FormShow() {
+    ui->lblQuarnVersion->setText(QStringLiteral("Version: ") + store().sVersion);
+}
+
+void TfrmAbout::btnCloseClick() {
+    close();
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { FormShow(); });
 }

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AtmosphericConditions.h"
+#include "app/InputChecks.h"
 #include "app/SightCorrections.h"
 #include "app/Windows.h"
 
@@ -17,15 +18,6 @@ namespace {
 constexpr std::int32_t kMinRange = 1;
 constexpr std::int32_t kMaxRange = 2500;
 constexpr std::int32_t kMaxAngle = 90;
-
-// An empty text fails; any other text that is not a whole number raises the
-// platform's conversion message.
-bool wholeNumberWithin(const QString& text, std::int32_t low, std::int32_t high) {
-    if (text.isEmpty())
-        return false;
-    const std::int32_t value = textnum::toInt(text);
-    return value >= low && value <= high;
-}
 
 } // namespace
 

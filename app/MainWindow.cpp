@@ -3,12 +3,25 @@
 #include "app/AtmosphericConditions.h"
 #include "app/Pictures.h"
 #include "app/SightCorrections.h"
+#include "app/TargetGeometry.h"
+#include "app/WindowSizes.h"
 #include "app/Windows.h"
 #include "platform/Guard.h"
 
+#include "ShotStore.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// The bullet marker's colour on the target.
+const QColor kBulletColour(0xF8, 0xF5, 0x6C);
+
+} // namespace
 
 TfrmMainWindow::TfrmMainWindow(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMainWindow>()) {
@@ -17,7 +30,9 @@ TfrmMainWindow::TfrmMainWindow(QWidget* parent)
     createMenus();
     createPictures();
     hideStartupControls();
+    initialiseState();
     connectHandlers();
+    connectMenus();
 }
 
 TfrmMainWindow::~TfrmMainWindow() = default;
@@ -37,6 +52,7 @@ void TfrmMainWindow::createMenus() {
 
 void TfrmMainWindow::createPictures() {
     ui->imgNoWind->setPixmap(calmWindPixmap(50, 50));
+    shpBullet = ui->imgTargetMain->addMarker(QStringLiteral("shpBullet"), kBulletColour);
 }
 
 void TfrmMainWindow::hideStartupControls() {
@@ -44,11 +60,23 @@ void TfrmMainWindow::hideStartupControls() {
     // and every calculation reads; the labels above show the load to the user.
     ui->pnlLoadFields->hide();
     const std::initializer_list<QWidget*> hidden = {
-        ui->shpBullet,           ui->Shot1,          ui->lblShotOffTarget, ui->lblElevCorrection,
-        ui->lblWDcorrection,     ui->imgWindDirIcon, ui->ImageCWRL,        ui->lblCrosswindspeed,
-        ui->BulletDriftHighligt, ui->LockInColorBox};
+        ui->Shot1,          ui->lblShotOffTarget, ui->lblElevCorrection, ui->lblWDcorrection,
+        ui->imgWindDirIcon, ui->ImageCWRL,        ui->lblCrosswindspeed, ui->BulletDriftHighligt,
+        ui->LockInColorBox};
     for (QWidget* w : hidden)
         w->hide();
+}
+
+// What the layout shows before start-up, mirrored in the store: the window sizes at
+// their defaults (a start-up that fails early must not save zeros) and the checked
+// 10-inch target.
+void TfrmMainWindow::initialiseState() {
+    resetWindowSizes();
+    ShotStore& st = store();
+    const TargetKind& kind = defaultTargetKind();
+    st.iTargetSize = kind.size;
+    st.sTargetImage = QLatin1String(kind.picture);
+    st.sTargetImageHiRes = QLatin1String(kind.hiResPicture);
 }
 
 void TfrmMainWindow::connectHandlers() {
@@ -68,12 +96,49 @@ void TfrmMainWindow::connectHandlers() {
         connectGuarded(field, &QLineEdit::returnPressed, this, &TfrmMainWindow::btnQuarnClick);
 }
 
-void TfrmMainWindow::mnuChangeAtmosphericConditionsClick() {
-    forms().frmAtmosphere->exec();
-}
+void TfrmMainWindow::connectMenus() {
+    using W = TfrmMainWindow;
+    const std::pair<QAction*, void (W::*)()> items[] = {
+        {ui->mnuDefault10, &W::mnuDefault10Click},
+        {ui->mnu20inchTrg, &W::mnu20inchTrgClick},
+        {ui->mnu40inchTrg, &W::mnu40inchTrgClick},
+        {ui->mnu80inchTrg, &W::mnu80inchTrgClick},
+        {ui->mnuSquare20inchTrg, &W::mnuSquare20inchTrgClick},
+        {ui->mnuSquare40inchTrg, &W::mnuSquare40inchTrgClick},
+        {ui->mnuSightInTarget, &W::mnuSightInTargetClick},
+        {ui->mnuargongtarget8, &W::mnuargongtarget8Click},
+        {ui->mnuargongtarget16, &W::mnuargongtarget16Click},
+        {ui->mnuMyGuns, &W::mnuMyGunsClick},
+        {ui->mnuMyLoads, &W::mnuMyLoadsClick},
+        {ui->mnuSightInTrg, &W::mnuSightInTrgClick},
+        {ui->mnuTargetSpeed, &W::mnuTargetSpeedClick},
+        {ui->mnuRangeDefaults, &W::mnuRangeDefaultsClick},
+        {ui->mnuMetres, &W::mnuMetresClick},
+        {ui->mnuYards, &W::mnuYardsClick},
+        {ui->mnuResetSizes, &W::mnuResetSizesClick},
+        {ui->mnuExit, &W::mnuExitClick},
+        {ui->mnuOptimiseLoad, &W::mnuOptimiseLoadClick},
+        {ui->mnuBallisticReport, &W::mnuBallisticReportClick},
+        {ui->mnuGraphTrajectory, &W::mnuGraphTrajectoryClick},
+        {ui->mnuClicksZero, &W::mnuClicksZeroClick},
+        {ui->mnuGunPistolRecoil, &W::mnuGunPistolRecoilClick},
+        {ui->mnuCompareLoads, &W::mnuCompareLoadsClick},
+        {ui->mnuSaveToDisk, &W::mnuSaveToDiskClick},
+        {ui->mnuContents, &W::mnuContentsClick},
+        {ui->mnuLatestVersion, &W::mnuLatestVersionClick},
+        {ui->mnuAbout, &W::mnuAboutClick},
+    };
+    for (const auto& [action, handler] : items)
+        connectGuarded(action, &QAction::triggered, this, handler);
+    connectGuarded(ui->btnMyGuns, &QPushButton::clicked, this, &W::btnMyGunsClick);
+    connectGuarded(ui->btnMyLoads, &QPushButton::clicked, this, &W::btnMyLoadsClick);
 
-void TfrmMainWindow::mnuSetWindSpeedDirClick() {
-    forms().frmAtmosphere->exec();
+    // The toggle decides by the check mark it finds, as start-up calls it; the mark
+    // that Qt has already flipped for the click is put back first.
+    connect(ui->mnuShowWindDrift, &QAction::triggered, this, [this](bool nowChecked) {
+        ui->mnuShowWindDrift->setChecked(!nowChecked);
+        guard([this] { mnuShowWindDriftClick(); });
+    });
 }
 
 void TfrmMainWindow::changeEvent(QEvent* event) {
@@ -82,7 +147,23 @@ void TfrmMainWindow::changeEvent(QEvent* event) {
         guard([this] { FormActivate(); });
 }
 
+void TfrmMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || !bRunStartupOnShow)
+        return;
+    bRunStartupOnShow = false;
+    // Just after the show, so that start-up's messages and its closing on failure
+    // meet a window that is on the screen.
+    QTimer::singleShot(0, this, [this] { guard([this] { FormShow(); }); });
+}
+
 void TfrmMainWindow::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    guard([&] { canClose = FormCloseQuery(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
     event->accept();
     // The main window is the program: windows shown beside it close with it.
     QCoreApplication::quit();

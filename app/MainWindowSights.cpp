@@ -50,25 +50,6 @@ void TfrmMainWindow::ElevationAdjustments() {
                                                            scopeClickValue(st.sScopePrecision)));
 }
 
-void TfrmMainWindow::ShotPosition() {
-    const ShotStore& st = store();
-    if (st.iSightsLocked == 1) {
-        ui->Shot1->setText(sLastPathText);
-        ui->Shot1->show();
-    }
-    ui->lblElevCorrection->show();
-}
-
-void TfrmMainWindow::WindDriftPosition() {
-    GetScopePrecision();
-    const ShotStore& st = store();
-    ui->lblWDcorrection->show();
-    ui->lblElevCorrection->hide();
-    ui->lblWDcorrection->setText(windCorrectionText(correctionUnit(), st.vWindDrift.num(),
-                                                    st.iTargetRange, st.vElevationMOA.num(),
-                                                    scopeClickValue(st.sScopePrecision)));
-}
-
 void TfrmMainWindow::chkAdjustSightsClick() {
     if (store().iSightsLocked != 1)
         switchLockInOn();
@@ -77,7 +58,7 @@ void TfrmMainWindow::chkAdjustSightsClick() {
 }
 
 void TfrmMainWindow::setResultFiguresToZero() {
-    ui->shpBullet->hide();
+    ui->imgTargetMain->setMarkerVisible(shpBullet, false);
     for (QLabel* figure : {ui->lblShowVel, ui->lblShowEnergy, ui->lblShowDrift, ui->lblShowLead})
         figure->setText(QStringLiteral("0"));
 }

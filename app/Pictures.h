@@ -19,6 +19,8 @@ void clearPicture(QLabel& label);
 QPixmap compassRosePixmap(int size);
 // The calm-wind picture of the main window, shown while the drift display is off.
 QPixmap calmWindPixmap(int width, int height);
+// The picture of the About box: a ring target with a bullet hole and the name.
+QPixmap aboutPixmap(int size);
 
 // A label that reports a click, for pictures and links that act like buttons.
 class ClickableLabel : public QLabel {

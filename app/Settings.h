@@ -1,11 +1,49 @@
 #pragma once
+// The settings dialog: the default target and zero ranges of yards and of metres,
+// which the range units and APPLY TARGET/ZERO RANGE put into the main window, and
+// the speed of a moving target with its unit. Every way of closing runs the closing
+// check; a permitted close converts the speed into feet per second (the store's
+// vTargetSpeedSetting) and recalculates the main window once.
 
 #include <QDialog>
+#include <QString>
 
-// Waits for its own window; for now the window with its name, caption and size.
+#include <memory>
+#include <optional>
+
+#include "ui_Settings.h"
+
+// A speed in the unit of a target-speed unit code ("1" feet per second, "2" miles
+// per hour, "3" kilometres per hour, "4" metres per second) in feet per second;
+// nothing for another code.
+std::optional<double> targetSpeedFeetPerSecond(const QString& unitCode, double speed);
+
 class TfrmSettings : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmSettings(QWidget* parent = nullptr);
+    ~TfrmSettings() override;
+
+    // The controls of the dialog, by their names.
+    const std::unique_ptr<Ui::TfrmSettings> ui;
+
+    void FormShow();
+    void cmdOkClick();
+    void btnApply2Click();
+    // The closing check: false keeps the dialog open.
+    bool FormCloseQuery();
+    void FormClose();
+    // The unit code of the selected radio button.
+    QString selectedSpeedUnit() const;
+    // Escape closes through the same check as the close box.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The check both APPLY buttons share; its messages leave the focus alone.
+    bool rangesPass();
 };

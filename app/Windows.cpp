@@ -1,33 +1,31 @@
 #include "app/Windows.h"
 
-#include "app/MainWindow.h"
-#include "app/AtmosphericConditions.h"
-#include "outputs/BallisticsReport.h"
-#include "outputs/GraphTrajectory.h"
-#include "records/myGuns.h"
-#include "records/myLoads.h"
 #include "app/About.h"
-#include "records/AddEditGun.h"
-#include "records/AddEditLoad.h"
-#include "records/SearchABDB.h"
-#include "outputs/CompareLoads.h"
-#include "calculators/OptimizeLoad.h"
-#include "calculators/SightInTarget.h"
-#include "records/BackupRestoreData.h"
-#include "calculators/GunRecoil.h"
+#include "app/AtmosphericConditions.h"
+#include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "calculators/BCCalculations.h"
-#include "calculators/MVCalculations.h"
 #include "calculators/ClicksToZero.h"
+#include "calculators/GunRecoil.h"
+#include "calculators/MVCalculations.h"
+#include "calculators/OptimizeLoad.h"
+#include "calculators/SightInTarget.h"
+#include "outputs/BallisticsReport.h"
+#include "outputs/CompareLoads.h"
+#include "outputs/GraphTrajectory.h"
+#include "records/AddEditGun.h"
+#include "records/AddEditLoad.h"
+#include "records/BackupRestoreData.h"
+#include "records/SearchABDB.h"
+#include "records/myGuns.h"
+#include "records/myLoads.h"
 
-WindowRegistry& forms()
-{
+WindowRegistry& forms() {
     static WindowRegistry registry;
     return registry;
 }
 
-WindowSet::WindowSet()
-{
+WindowSet::WindowSet() {
     WindowRegistry& r = forms();
     auto add = [this](auto window) {
         auto* raw = window.get();
@@ -55,8 +53,7 @@ WindowSet::WindowSet()
     r.frmClicksZero = add(std::make_unique<TfrmClicksZero>());
 }
 
-WindowSet::~WindowSet()
-{
+WindowSet::~WindowSet() {
     forms() = WindowRegistry{};
     while (!windows_.empty())
         windows_.pop_back(); // the reverse of the creation order

@@ -9,6 +9,8 @@
 
 AppFixture::AppFixture() : main(*forms().frmMainWindow), atmosphere(*forms().frmAtmosphere) {
     QLocale::setDefault(QLocale::c());
+    // The fixture sets the state itself; start-up tests run FormShow on purpose.
+    main.bRunStartupOnShow = false;
     ShotStore& st = store();
     st.sRangeUnitName = QStringLiteral("Yards");
     st.vRangeUnitFactor = I(1);

@@ -5,6 +5,7 @@
 #include "ShotStore.h"
 #include "SqliteReader.h"
 #include "TextNumber.h"
+#include "app/UserSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -18,80 +19,9 @@
 
 namespace {
 
-// The row is read by position: these names, in this order, are the file format.
-const QStringList kUserSettingsColumns = {"gunid",
-                                          "loadid",
-                                          "targetd",
-                                          "zerod",
-                                          "firinga",
-                                          "units",
-                                          "switchunits",
-                                          "dragf",
-                                          "targetsize",
-                                          "targetspeed",
-                                          "scopep",
-                                          "powderc",
-                                          "gunweight",
-                                          "mv",
-                                          "bc",
-                                          "bw",
-                                          "sightheight",
-                                          "lblloaddes",
-                                          "lblmnf",
-                                          "lblbc",
-                                          "lblBullStyle",
-                                          "mainwincaption",
-                                          "casetype",
-                                          "primertype",
-                                          "powdertype",
-                                          "altitude",
-                                          "temp",
-                                          "windspeed",
-                                          "humidity",
-                                          "pressure",
-                                          "winddirection",
-                                          "showwinddrift",
-                                          "lblmv",
-                                          "vitalzone",
-                                          "customvz",
-                                          "checkedzone",
-                                          "showwdMOA",
-                                          "zeroadjmode",
-                                          "showwd",
-                                          "showzeroadj",
-                                          "sBR",
-                                          "gmode",
-                                          "showgraphS",
-                                          "showrangeS",
-                                          "showgraphD",
-                                          "showrangeD",
-                                          "showgraphT",
-                                          "showrangeT",
-                                          "bw1",
-                                          "mv1",
-                                          "bc1",
-                                          "bw2",
-                                          "mv2",
-                                          "bc2",
-                                          "bw3",
-                                          "mv3",
-                                          "bc3",
-                                          "cltargetrange",
-                                          "clzerorange",
-                                          "loaddesA",
-                                          "loaddesB",
-                                          "loaddesC",
-                                          "checkA",
-                                          "checkB",
-                                          "checkC",
-                                          "clballisticvalue",
-                                          "dftargetrangeY",
-                                          "dftargetrangeM",
-                                          "dfzerorangeY",
-                                          "dfzerorangeM",
-                                          "tsUnits",
-                                          "uc",
-                                          "guncat"};
+// The row is read by position: the program's column list, in its order, is the file
+// format.
+const QStringList kUserSettingsColumns = userSettingColumnNames();
 
 const QStringList kGunColumns = {"gunid",       "category",     "makemodel",      "cartridge",
                                  "sightheight", "barrellength", "scopeprecision", "gunweight",

@@ -1,0 +1,214 @@
+// The user's state across runs: start-up restores it (the usersettings row, then
+// the target, unit, speed, drift display and window sizes) and runs the first
+// calculation; the closing check saves it (settings.dat and the row).
+#include "app/MainWindow.h"
+
+#include "app/Settings.h"
+#include "app/TargetGeometry.h"
+#include "app/UserSettings.h"
+#include "app/WindowSizes.h"
+#include "app/Windows.h"
+
+#include "ShotStore.h"
+#include "TextNumber.h"
+#include "platform/DataFolder.h"
+#include "platform/SizePair.h"
+#include "platform/TextFile.h"
+#include "platform/Ui.h"
+
+namespace {
+
+const QString kVersion = QStringLiteral("10.0.0");
+
+const QString kDecimalSettingsMessage = QStringLiteral(
+    "Quarn! Error: Check your Windows OS Decimal/Number settings:\r\r1. Go to Control Panel. "
+    "Then go to Clock, Language, Region section\r\r2. Now go to the Format tab and click "
+    "Additional Settings\r\r3. Change Decimal system from comma(,) to period (.) then click "
+    "APPLY. Restart Quarn!");
+
+const QString kDatabaseMessage =
+    QStringLiteral("Your gun/load database is missing or corrupted\r\rRe-install Quarn! or use "
+                   "your backup database to restore your gun/loads");
+
+const QString kUserDatabase = QStringLiteral("mydata.sqlite");
+const QString kSettingsFile = QStringLiteral("settings.dat");
+
+// Ends the start-up steps without a message (a settings.dat that is too short).
+struct StartupStopped {};
+
+} // namespace
+
+void TfrmMainWindow::FormShow() {
+    bool conversionFailed = false;
+    try {
+        runStartupSteps();
+    } catch (const StartupStopped&) {
+    } catch (const ConversionError&) {
+        conversionFailed = true;
+    } catch (const QuarnError&) {
+        // Any other failure ends the steps quietly; the calculation below still runs.
+    }
+    if (conversionFailed) {
+        ::ui().showMessage(kDecimalSettingsMessage);
+        close();
+    }
+    btnQuarnClick();
+}
+
+void TfrmMainWindow::runStartupSteps() {
+    store().sVersion = kVersion;
+    GetUserSettings();
+    applyTargetKindCode();
+    applyRangeUnitName();
+    applyTargetSpeed();
+    ui->LockInColorBox->hide();
+    applyDriftDisplay();
+
+    const SizesFile sizes = readWindowSizes(store().sDataPath + kSettingsFile);
+    if (sizes == SizesFile::Short)
+        throw StartupStopped{};
+    applySizePair(*this, store().WindowSizes[sizepair::MainWindow]);
+}
+
+void TfrmMainWindow::GetDataBasePath() {
+    store().sDataPath = dataFolder();
+}
+
+void TfrmMainWindow::GetUserSettings() {
+    GetDataBasePath();
+    sUserSettingsAsRead.clear();
+    bUserSettingsApplied = false;
+    SQLRecallSettings.reset();
+    std::vector<QStringList> rows;
+    try {
+        // Opened without creating: a missing database is reported, never made empty.
+        SQLRecallSettings.emplace(store().sDataPath + kUserDatabase, Database::Mode::ReadWrite);
+        rows = readUserSettingsRows(*SQLRecallSettings);
+    } catch (const DatabaseError&) {
+        ::ui().showMessage(kDatabaseMessage);
+        return;
+    }
+    // A table with fewer columns than the row has is not the user's state.
+    for (const QStringList& row : rows) {
+        if (row.size() < kUserSettingsColumns) {
+            ::ui().showMessage(kDatabaseMessage);
+            return;
+        }
+    }
+    ShowSelectResults(rows);
+}
+
+void TfrmMainWindow::ShowSelectResults(const std::vector<QStringList>& rows) {
+    if (rows.empty())
+        return;
+    // Were there several rows, the last would win, as it does in the places.
+    sUserSettingsAsRead = rows.back().mid(0, kUserSettingsColumns);
+    for (const QStringList& row : rows)
+        applyUserSettings(row);
+    bUserSettingsApplied = true;
+}
+
+// A code that names no kind starts with the 10-inch ring target: the calculation
+// divides by the kind's size.
+void TfrmMainWindow::applyTargetKindCode() {
+    ShotStore& st = store();
+    const TargetKind* found = targetKindByCode(st.iTargetSize);
+    const TargetKind& kind = found ? *found : defaultTargetKind();
+    st.iTargetSize = kind.size;
+    ui->lblTargetSizeScale->setText(QLatin1String(kind.scaleLabel));
+    checkTargetKindItem(kind);
+    st.sTargetImage = QLatin1String(kind.picture);
+    st.sTargetImageHiRes = QLatin1String(kind.hiResPicture);
+    LoadTargetType();
+}
+
+// Another unit name keeps the factor restored from the row.
+void TfrmMainWindow::applyRangeUnitName() {
+    ShotStore& st = store();
+    const bool yards = st.sRangeUnitName == QLatin1String("Yards");
+    const bool metres = st.sRangeUnitName == QLatin1String("Metres");
+    if (!yards && !metres)
+        return;
+    st.vRangeUnitFactor = metres ? Number::f4Literal(1.093) : I(1);
+    ui->mnuYards->setChecked(yards);
+    ui->mnuMetres->setChecked(metres);
+}
+
+void TfrmMainWindow::applyTargetSpeed() {
+    ShotStore& st = store();
+    const QString speedText = forms().frmSettings->ui->txtTargetSpeed->text();
+    const QString& unit = st.sTargetSpeedUnits;
+    if (!targetSpeedFeetPerSecond(unit, 0))
+        return; // another unit code sets nothing
+    st.vTargetSpeedSetting = D(*targetSpeedFeetPerSecond(unit, textnum::toFloat(speedText)));
+}
+
+// Sight corrections always start in clicks; the drift display as it was left.
+void TfrmMainWindow::applyDriftDisplay() {
+    ShotStore& st = store();
+    if (st.sWindDriftShown == QLatin1String("NO")) {
+        ui->mnuShowWindDrift->setChecked(false);
+        const std::initializer_list<QWidget*> windControls = {
+            ui->ImageCWRL, ui->lblCrosswindspeed, ui->imgWindDirIcon, ui->BulletDriftHighligt};
+        for (QWidget* w : windControls)
+            w->hide();
+        ui->imgNoWind->show();
+        bWCCLICKS = true;
+        ui->mnuClicksWC->setChecked(true);
+        btnQuarnClick();
+    } else if (st.sWindDriftShown == QLatin1String("YES")) {
+        bWCMILS = false;
+        bWCMOA = false;
+        bWCCLICKS = true;
+        ui->mnuClicksWC->setChecked(true);
+        mnuShowWindDriftClick();
+    }
+}
+
+bool TfrmMainWindow::FormCloseQuery() {
+    bool canClose = true;
+    // All three run; the focus ends on the last field that failed.
+    if (!checkTargetRange())
+        canClose = false;
+    if (!checkZeroRange())
+        canClose = false;
+    if (!checkFiringAngle())
+        canClose = false;
+    // Lock-in is not kept: the target range goes back to the one typed before it.
+    if (ui->chkAdjustSights->isChecked()) {
+        ui->chkAdjustSights->setChecked(false);
+        ui->txtTargetRange->setText(store().sSavedTargetRangeText);
+    }
+    if (!canClose)
+        return false;
+    saveUserState();
+    return true;
+}
+
+void TfrmMainWindow::saveUserState() {
+    ShotStore& st = store();
+    storeSizePair(*this, st.WindowSizes[sizepair::MainWindow]);
+    // The user must always be able to quit: a settings.dat that cannot be written is
+    // reported, and the row is saved all the same.
+    try {
+        writeWindowSizes(st.sDataPath + kSettingsFile);
+    } catch (const FileError& e) {
+        ::ui().showMessage(e.message());
+    }
+    // A row applied only in part holds layout texts after the failing column; it is
+    // not written over the user's saved state.
+    if (!bUserSettingsApplied || !SQLRecallSettings)
+        return;
+    try {
+        writeUserSettingsRow(*SQLRecallSettings, collectUserSettings(sUserSettingsAsRead));
+    } catch (const QuarnError&) {
+        // A failed update leaves the row as it was; nothing to tell at exit.
+    }
+}
+
+void TfrmMainWindow::mnuResetSizesClick() {
+    const WindowSize& main = defaultWindowSizes()[sizepair::MainWindow];
+    resize(main.clientWidth, main.clientHeight);
+    resetWindowSizes(sizepair::MainWindow + 1);
+    ::ui().showMessage(QStringLiteral("ALL Quarn! Windows set back to default size"));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The usersettings row of mydata.sqlite: the user's state of the last run in 73
+// text columns, read by position at start-up and written back by name at exit.
+//
+//   SELECT * FROM usersettings --> values 1..73 --> store variables, the main
+//       window's fields and caption, the atmosphere, settings and comparison windows
+//   the same places at exit --> one UPDATE of 73 bound values at rowid 1
+//
+// The column table below is the one description of the row: its names and order
+// are the file format. A window that does not have the control a column names (a
+// window still waiting to be built) leaves the text of the last read with the row,
+// so it goes back unchanged.
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+class Database;
+
+inline constexpr int kUserSettingsColumns = 73;
+
+// Where a column's value lives during the run.
+enum class SettingPlace {
+    Store,          // a store text (s) variable
+    StoreInteger,   // a store integer (i) variable; converted to a whole number at start-up
+    RangeFactor,    // vRangeUnitFactor: the text at start-up, the factor as text at exit
+    TargetKindCode, // iTargetSize at start-up; the checked target kind's code at exit
+    PowderCharge,   // the main window's txtPowderCharge, copied into sPowderCharge too
+    MainWindow,     // a control of the main window
+    MainCaption,    // the main window's caption
+    Atmosphere,     // a control of the atmosphere dialog
+    Settings,       // a control of the settings dialog
+    Comparison,     // a control of the comparison window
+    Reserved,       // held for the run and written back as it was read
+};
+
+struct UserSettingColumn {
+    const char* name;
+    SettingPlace place;
+    const char* target; // store variable or control name ("" where the place says it all)
+};
+
+// The 73 columns in table order.
+std::span<const UserSettingColumn> userSettingColumns();
+QStringList userSettingColumnNames();
+
+// "UPDATE usersettings set gunid=?, loadid=?, ... guncat=? WHERE rowid=1".
+QString userSettingsUpdateStatement();
+
+// Every row of the table, each with its values in column order. Raises
+// DatabaseError when the query fails.
+std::vector<QStringList> readUserSettingsRows(Database& db);
+// Writes the 73 values into row 1 as bound parameters (a missing value as "").
+// Raises DatabaseError; returns the number of rows changed (0 without a row 1).
+int writeUserSettingsRow(Database& db, const QStringList& values);
+
+// Puts the values of one row into their places, in column order. A value that must
+// be a whole number and is not raises ConversionError; the columns before it keep
+// their new values. Needs the window set.
+void applyUserSettings(const QStringList& values);
+// The 73 values from their places. `asRead` is the row as start-up read it: the
+// reserved column and the controls no window has come from there.
+QStringList collectUserSettings(const QStringList& asRead);
