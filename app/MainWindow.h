@@ -161,6 +161,8 @@ private:
     void showSightSentence();
 
     void setCorrectionUnit(CorrectionUnit unit);
+    // The flags and check marks of the unit, without a calculation.
+    void checkCorrectionUnit(CorrectionUnit unit);
     void switchLockInOn();
     void switchLockInOff();
     void setResultFiguresToZero();

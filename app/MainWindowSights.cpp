@@ -16,13 +16,17 @@ CorrectionUnit TfrmMainWindow::correctionUnit() const {
     return CorrectionUnit::Clicks;
 }
 
-void TfrmMainWindow::setCorrectionUnit(CorrectionUnit unit) {
+void TfrmMainWindow::checkCorrectionUnit(CorrectionUnit unit) {
     bWCCLICKS = unit == CorrectionUnit::Clicks;
     bWCMOA = unit == CorrectionUnit::MOA;
     bWCMILS = unit == CorrectionUnit::MILS;
     ui->mnuClicksWC->setChecked(bWCCLICKS);
     ui->mnuMOAWC->setChecked(bWCMOA);
     ui->mnuMILSWC->setChecked(bWCMILS);
+}
+
+void TfrmMainWindow::setCorrectionUnit(CorrectionUnit unit) {
+    checkCorrectionUnit(unit);
     btnQuarnClick();
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Settings.h"
+#include "app/SightCorrections.h"
 #include "app/TargetGeometry.h"
 #include "app/UserSettings.h"
 #include "app/WindowSizes.h"
@@ -153,14 +154,10 @@ void TfrmMainWindow::applyDriftDisplay() {
         for (QWidget* w : windControls)
             w->hide();
         ui->imgNoWind->show();
-        bWCCLICKS = true;
-        ui->mnuClicksWC->setChecked(true);
+        checkCorrectionUnit(CorrectionUnit::Clicks);
         btnQuarnClick();
     } else if (st.sWindDriftShown == QLatin1String("YES")) {
-        bWCMILS = false;
-        bWCMOA = false;
-        bWCCLICKS = true;
-        ui->mnuClicksWC->setChecked(true);
+        checkCorrectionUnit(CorrectionUnit::Clicks);
         mnuShowWindDriftClick();
     }
 }

@@ -80,18 +80,21 @@ void TfrmMainWindow::LoadTargetType() {
                                     st.sDataPath + st.sTargetImageHiRes);
 }
 
+// The path and drift are the display texts that the calculation has just left in
+// the store.
 void TfrmMainWindow::ShotPosition() {
     ShotStore& st = store();
     TargetPicture& target = *ui->imgTargetMain;
     const bool switchOn = ui->chkAdjustSights->isChecked();
+    const QString pathText = st.vBulletPath.str();
     if (st.iSightsLocked == 1) {
-        ui->Shot1->setText(sLastPathText);
+        ui->Shot1->setText(pathText);
         ui->Shot1->show();
     }
     if (const auto limit = onTargetLimit(st.iTargetSize))
         st.vTargetHalfSize = *limit;
 
-    const Number path = D(textnum::toFloat(sLastPathText));
+    const Number path = D(textnum::toFloat(pathText));
     if (isOffTarget(path, st.vTargetHalfSize.num())) {
         if (switchOn) {
             target.placeChild(ui->Shot1, kPathBoxOffTarget);
@@ -118,7 +121,8 @@ void TfrmMainWindow::ShotPosition() {
 void TfrmMainWindow::ShowShotOnTarget() {
     TargetPicture& target = *ui->imgTargetMain;
     target.setMarkerLeft(shpBullet, kMarkerHome.x());
-    sPosition = pixelOffset(store().iTargetSize, textnum::toFloat(sLastPathText));
+    const ShotStore& st = store();
+    sPosition = pixelOffset(st.iTargetSize, textnum::toFloat(st.vBulletPath.str()));
     target.setMarkerTop(shpBullet, markerTop(sPosition));
     target.setChildTop(ui->Shot1, pathBoxTop(sPosition));
 }
@@ -132,7 +136,7 @@ void TfrmMainWindow::WindDriftPosition() {
         target.placeChild(ui->Shot1, kPathBoxOffTarget);
         ui->Shot1->show();
         ui->lblShotOffTarget->show();
-        ui->Shot1->setText(sLastPathText);
+        ui->Shot1->setText(st.vBulletPath.str());
     } else {
         sDriftPosition = pixelOffset(st.iTargetSize, textnum::toFloat(driftText));
     }

@@ -1,11 +1,18 @@
 #include "AppFixture.h"
 
 #include "ShotStore.h"
+#include "app/UserSettings.h"
 #include "app/WindDirections.h"
+#include "platform/Database.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 AppFixture::AppFixture() : main(*forms().frmMainWindow), atmosphere(*forms().frmAtmosphere) {
     QLocale::setDefault(QLocale::c());
@@ -82,4 +89,40 @@ void AppFixture::writeArrowPictures() const {
             ASSERT_TRUE(image.save(folder.path(QLatin1String(name))));
         }
     }
+}
+
+QString AppFixture::installUserDatabase() const {
+    QFile sql(TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")));
+    if (!sql.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read data/mydata.sql");
+    return folder.createDatabase(QStringLiteral("mydata.sqlite"), QString::fromUtf8(sql.readAll()));
+}
+
+void AppFixture::setSetting(const char* column, const QString& value) const {
+    const QString name = QLatin1String(column);
+    ASSERT_TRUE(userSettingColumnNames().contains(name)) << column;
+    Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+    db.exec(QStringLiteral("UPDATE usersettings SET %1 = ? WHERE rowid = 1").arg(name), {value});
+}
+
+std::vector<QStringList> AppFixture::savedRows() const {
+    Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadOnly);
+    return db.query(QStringLiteral("SELECT * FROM usersettings ORDER BY rowid"));
+}
+
+QString AppFixture::savedSetting(const char* column) const {
+    const int i = static_cast<int>(userSettingColumnNames().indexOf(QLatin1String(column)));
+    const auto rows = savedRows();
+    return rows.empty() || i < 0 ? QStringLiteral("<none>") : rows.front().value(i);
+}
+
+void AppFixture::writeSettingsFile(const QByteArray& bytes) const {
+    QFile file(folder.path(QStringLiteral("settings.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray AppFixture::settingsFileBytes() const {
+    QFile file(folder.path(QStringLiteral("settings.dat")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -15,6 +15,12 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStringList>
+
+#include <vector>
+
+// Failures show texts as texts.
+void PrintTo(const QString& text, std::ostream* out);
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -33,6 +39,17 @@ protected:
     QStringList figures() const;
     // Writes the sixteen arrow pictures (distinct colours) into the data folder.
     void writeArrowPictures() const;
+
+    // The user database of a new installation (data/mydata.sql) in the data folder.
+    QString installUserDatabase() const;
+    // One column of its usersettings row, written with a bound value.
+    void setSetting(const char* column, const QString& value) const;
+    // The usersettings rows as they are in the file, each in column order.
+    std::vector<QStringList> savedRows() const;
+    QString savedSetting(const char* column) const;
+    // settings.dat in the data folder, written byte for byte.
+    void writeSettingsFile(const QByteArray& bytes) const;
+    QByteArray settingsFileBytes() const;
 
     FakeUi fake;
     TempDataFolder folder;

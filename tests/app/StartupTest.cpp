@@ -1,0 +1,350 @@
+// Start-up: the usersettings row, the target kind, range unit, target speed and drift
+// display it restores, settings.dat, and what a failure on the way does.
+#include "AppFixture.h"
+
+#include "ShotStore.h"
+#include "app/TargetGeometry.h"
+#include "app/WindowSizes.h"
+#include "platform/Database.h"
+#include "platform/TextFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+const QString kDecimalMessage = QStringLiteral(
+    "Quarn! Error: Check your Windows OS Decimal/Number settings:\r\r1. Go to Control Panel. "
+    "Then go to Clock, Language, Region section\r\r2. Now go to the Format tab and click "
+    "Additional Settings\r\r3. Change Decimal system from comma(,) to period (.) then click "
+    "APPLY. Restart Quarn!");
+const QString kDatabaseMessage =
+    QStringLiteral("Your gun/load database is missing or corrupted\r\rRe-install Quarn! or use "
+                   "your backup database to restore your gun/loads");
+
+// settings.dat of `lines` values: line i (from 0) holds 600 + i for a height, 800 + i
+// for a width.
+QByteArray settingsBytes(int lines, const QByteArray& lineEnd = "\n", bool bom = true) {
+    QByteArray bytes = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (int i = 0; i < lines; ++i)
+        bytes += QByteArray::number(i % 2 == 0 ? 600 + i : 800 + i) + lineEnd;
+    return bytes;
+}
+
+WindowSize pairFromFile(int pair) {
+    return {600 + 2 * pair, 800 + 2 * pair + 1};
+}
+
+class Startup : public AppFixture {
+protected:
+    Startup() { installUserDatabase(); }
+
+    QStringList checkedTargetItems() const {
+        QStringList checked;
+        for (const TargetKind& kind : targetKinds())
+            if (main.findChild<QAction*>(QLatin1String(kind.menuItem))->isChecked())
+                checked << QLatin1String(kind.menuItem);
+        return checked;
+    }
+};
+
+TEST_F(Startup, ANewInstallationStartsAndComputesWithoutAMessage) {
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+
+    const ShotStore& st = store();
+    EXPECT_EQ(st.sVersion, QStringLiteral("10.0.0"));
+    EXPECT_EQ(st.sDataPath, folder.path());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Example Bolt Rifle: 308 Winchester"));
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));
+    EXPECT_EQ(text("lblLoadDes"), QStringLiteral("168gr Match Factory Load"));
+    EXPECT_EQ(st.sPowderCharge, QStringLiteral("Factory"));
+    EXPECT_EQ(text("txtWindDirection"), QStringLiteral("90"));
+    EXPECT_EQ(checkedTargetItems(), QStringList{"mnuDefault10"});
+    EXPECT_EQ(text("lblTargetSizeScale"), QStringLiteral("0.5 Inch Rings"));
+    EXPECT_TRUE(main.ui->mnuYards->isChecked());
+    EXPECT_FALSE(main.ui->mnuMetres->isChecked());
+    EXPECT_TRUE(st.vRangeUnitFactor == Tagged(I(1)));
+    EXPECT_DOUBLE_EQ(st.vTargetSpeedSetting.num().toDouble(), 14.66); // 10 mph
+    EXPECT_FALSE(main.ui->mnuShowWindDrift->isChecked());
+    EXPECT_FALSE(main.ui->imgNoWind->isHidden());
+    EXPECT_TRUE(main.ui->LockInColorBox->isHidden());
+    EXPECT_TRUE(main.bWCCLICKS && main.ui->mnuClicksWC->isChecked());
+    // The calculation ran: the example load at 100 yards.
+    EXPECT_NE(text("lblShowVel"), QStringLiteral("0"));
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
+    EXPECT_TRUE(main.ui->imgTargetMain->isMarkerVisible(main.shpBullet));
+    // No settings.dat: every window at its default size, the main window at 774 by 612.
+    EXPECT_EQ(st.WindowSizes, defaultWindowSizes());
+    EXPECT_EQ(main.size(), QSize(774, 612));
+}
+
+struct KindCase {
+    int code;
+    const char* menuItem;
+    int size;
+    const char* label;
+    const char* picture;
+    const char* hiResPicture;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << "code " << c.code;
+}
+
+class StartupKind : public Startup, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(StartupKind, TurnsTheStoredCodeIntoTheKind) {
+    const KindCase& c = GetParam();
+    setSetting("targetsize", QString::number(c.code));
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    const ShotStore& st = store();
+    EXPECT_EQ(st.iTargetSize, c.size);
+    EXPECT_EQ(text("lblTargetSizeScale"), QLatin1String(c.label));
+    EXPECT_EQ(checkedTargetItems(), QStringList{QLatin1String(c.menuItem)});
+    EXPECT_EQ(st.sTargetImage, QLatin1String(c.picture));
+    EXPECT_EQ(st.sTargetImageHiRes, QLatin1String(c.hiResPicture));
+}
+
+// A code that names no kind starts with the 10-inch rings rather than dividing by it.
+INSTANTIATE_TEST_SUITE_P(
+    Codes, StartupKind,
+    ::testing::Values(
+        KindCase{10, "mnuDefault10", 10, "0.5 Inch Rings", "target.bmp", "targethires.png"},
+        KindCase{20, "mnu20inchTrg", 20, "1 Inch Rings", "target.bmp", "targethires.png"},
+        KindCase{40, "mnu40inchTrg", 40, "2 Inch Rings", "target.bmp", "targethires.png"},
+        KindCase{80, "mnu80inchTrg", 80, "4 Inch Rings", "target.bmp", "targethires.png"},
+        KindCase{21, "mnuSquare20inchTrg", 20, "1 Inch Squares", "squaretarget.png",
+                 "squarehires.png"},
+        KindCase{41, "mnuSquare40inchTrg", 40, "2 Inch Squares", "squaretarget.png",
+                 "squarehires.png"},
+        KindCase{11, "mnuSightInTarget", 10, "1 Inch Squares", "sightintarget.png",
+                 "sightinhires.png"},
+        KindCase{22, "mnuargongtarget8", 20, "8 Inch Gong", "argongtarget.png",
+                 "argongtargethires.png"},
+        KindCase{42, "mnuargongtarget16", 40, "16 Inch Gong", "argongtarget.png",
+                 "argongtargethires.png"},
+        KindCase{33, "mnuDefault10", 10, "0.5 Inch Rings", "target.bmp", "targethires.png"},
+        KindCase{0, "mnuDefault10", 10, "0.5 Inch Rings", "target.bmp", "targethires.png"}),
+    [](const auto& info) { return "code" + std::to_string(info.param.code); });
+
+TEST_F(Startup, LoadsTheKindsPicturesFromTheDataFolder) {
+    for (const char* name : {"squaretarget.png", "squarehires.png"}) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(folder.path(QLatin1String(name))));
+    }
+    setSetting("targetsize", QStringLiteral("41"));
+    main.FormShow();
+    EXPECT_EQ(main.ui->imgTargetMain->pictureFile(),
+              folder.path(QStringLiteral("squaretarget.png")));
+    EXPECT_EQ(main.ui->imgTargetMain->hiResPictureFile(),
+              folder.path(QStringLiteral("squarehires.png")));
+}
+
+TEST_F(Startup, MetresSetTheFactorAndTheirMenuItem) {
+    setSetting("units", QStringLiteral("Metres"));
+    setSetting("switchunits", QStringLiteral("1"));
+    main.FormShow();
+    const ShotStore& st = store();
+    EXPECT_TRUE(st.vRangeUnitFactor == Tagged(Number::f4Literal(1.093)));
+    EXPECT_TRUE(main.ui->mnuMetres->isChecked());
+    EXPECT_FALSE(main.ui->mnuYards->isChecked());
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Metres:"));
+}
+
+// Another unit name keeps the factor that the row restored, as its text.
+TEST_F(Startup, AnotherUnitNameKeepsTheStoredFactor) {
+    setSetting("units", QStringLiteral("Furlongs"));
+    setSetting("switchunits", QStringLiteral("1.5"));
+    main.FormShow();
+    EXPECT_TRUE(store().vRangeUnitFactor == Tagged::text(QStringLiteral("1.5")));
+    EXPECT_TRUE(main.ui->mnuYards->isChecked()); // as the layout has it
+}
+
+struct SpeedCase {
+    const char* unitCode;
+    const char* speed;
+    double feetPerSecond;
+};
+
+class StartupSpeed : public Startup, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(StartupSpeed, ConvertsTheTargetSpeedIntoFeetPerSecond) {
+    const SpeedCase& c = GetParam();
+    store().vTargetSpeedSetting = D(-1);
+    setSetting("tsUnits", QLatin1String(c.unitCode));
+    setSetting("targetspeed", QLatin1String(c.speed));
+    main.FormShow();
+    EXPECT_DOUBLE_EQ(store().vTargetSpeedSetting.num().toDouble(), c.feetPerSecond);
+}
+
+// Another unit code sets nothing.
+INSTANTIATE_TEST_SUITE_P(Units, StartupSpeed,
+                         ::testing::Values(SpeedCase{"1", "10", 10}, SpeedCase{"2", "10", 14.66},
+                                           SpeedCase{"3", "10", 9.1625}, SpeedCase{"4", "10", 32.8},
+                                           SpeedCase{"4", "2.5", 8.2}, SpeedCase{"5", "10", -1}));
+
+struct DriftCase {
+    const char* shown;
+    int calculations;
+};
+
+class StartupDrift : public Startup, public ::testing::WithParamInterface<DriftCase> {};
+
+// Every calculation of a target range of 0 shows the range message once: with a
+// saved drift display the sequence calculates, and the end of start-up again.
+TEST_P(StartupDrift, CalculatesOnceMoreWithASavedDriftDisplay) {
+    const DriftCase& c = GetParam();
+    setSetting("showwinddrift", QLatin1String(c.shown));
+    setSetting("targetd", QStringLiteral("0"));
+    main.FormShow();
+    const QString rangeMessage = QStringLiteral("Enter Target Range between 1 and 2500 Yards");
+    EXPECT_EQ(fake.messages, QStringList(QList<QString>(c.calculations, rangeMessage)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, StartupDrift,
+                         ::testing::Values(DriftCase{"YES", 2}, DriftCase{"NO", 2},
+                                           DriftCase{"", 1}),
+                         [](const auto& info) {
+                             return std::string(*info.param.shown ? info.param.shown : "other");
+                         });
+
+TEST_F(Startup, DriftDisplayComesBackOnWithTheWindAndInClicks) {
+    main.mnuMILSWCClick(); // the unit of the last run is not kept
+    fake.messages.clear();
+    setSetting("showwinddrift", QStringLiteral("YES"));
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(main.ui->mnuShowWindDrift->isChecked());
+    EXPECT_EQ(store().sWindDriftShown, QStringLiteral("YES"));
+    EXPECT_EQ(text("lblCrosswindspeed"), QStringLiteral("5 mph from East (3 o'clock)"));
+    EXPECT_FALSE(main.ui->lblCrosswindspeed->isHidden());
+    EXPECT_TRUE(main.ui->imgNoWind->isHidden());
+    EXPECT_FALSE(main.ui->BulletDriftHighligt->isHidden());
+    EXPECT_TRUE(main.bWCCLICKS);
+    EXPECT_FALSE(main.bWCMILS);
+    EXPECT_FALSE(main.ui->mnuMILSWC->isChecked());
+    EXPECT_TRUE(text("lblWDcorrection").startsWith(QLatin1String("CLICKS:\r\nWIND: ")));
+}
+
+TEST_F(Startup, ReadsSettingsFileWithOrWithoutByteOrderMark) {
+    for (const bool bom : {true, false}) {
+        for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r\n")}) {
+            writeSettingsFile(settingsBytes(38, lineEnd, bom));
+            resetWindowSizes();
+            main.FormShow();
+            EXPECT_TRUE(fake.messages.isEmpty());
+            for (int pair = 0; pair < kWindowSizePairs; ++pair)
+                EXPECT_EQ(store().WindowSizes[pair], pairFromFile(pair)) << pair;
+            EXPECT_EQ(main.size(), QSize(801, 600)); // width line 2, height line 1
+        }
+    }
+}
+
+// Lines after the 38th are ignored; the next close writes 38.
+TEST_F(Startup, ALongerSettingsFileIsReadAsIts38Lines) {
+    writeSettingsFile(settingsBytes(40));
+    main.FormShow();
+    EXPECT_EQ(store().WindowSizes[18], pairFromFile(18));
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(readTextLines(folder.path(QStringLiteral("settings.dat"))).size(), 38);
+}
+
+// Reading stops at the first missing line without a message; the main window keeps
+// the size it has, and the rest of the pairs keep their defaults.
+TEST_F(Startup, AShortSettingsFileEndsTheSequenceQuietly) {
+    writeSettingsFile(settingsBytes(9));
+    const QSize before = main.size();
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(store().WindowSizes[0], pairFromFile(0));
+    EXPECT_EQ(store().WindowSizes[3], pairFromFile(3));
+    EXPECT_EQ(store().WindowSizes[4], (WindowSize{608, 351})); // line 9 only
+    EXPECT_EQ(store().WindowSizes[5], defaultWindowSizes()[5]);
+    EXPECT_EQ(main.size(), before);
+    EXPECT_NE(text("lblShowVel"), QStringLiteral("0")); // the calculation still ran
+}
+
+// A line that is not a whole number: the decimal-settings message, then the window
+// closes as the user would close it, which saves the state so far; the next start
+// finds a complete file.
+TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
+    QByteArray bytes = settingsBytes(38);
+    bytes.replace("604\n", "60,4\n");
+    writeSettingsFile(bytes);
+    setSetting("targetsize", QStringLiteral("33")); // written back as 10 when the row is saved
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{kDecimalMessage});
+
+    EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("10"));
+    const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines[2], QStringLiteral("602")); // read before the bad line
+    EXPECT_EQ(lines[5], QStringLiteral("530")); // a default from the bad line on
+    resetWindowSizes();
+    EXPECT_EQ(readWindowSizes(folder.path(QStringLiteral("settings.dat"))), SizesFile::Complete);
+}
+
+// A conversion error in the row: the message and the close, but the row applied
+// only in part is not written over the user's saved state; settings.dat is.
+TEST_F(Startup, ARowAppliedInPartIsNotWrittenBack) {
+    setSetting("dragf", QStringLiteral("G1"));
+    setSetting("targetsize", QStringLiteral("33"));
+    main.FormShow();
+    EXPECT_EQ(fake.messages.value(0), kDecimalMessage);
+    EXPECT_EQ(savedSetting("dragf"), QStringLiteral("G1"));
+    EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("33"));
+    EXPECT_EQ(readTextLines(folder.path(QStringLiteral("settings.dat"))).size(), 38);
+}
+
+TEST_F(Startup, AMissingDatabaseIsReportedOnceAndNotCreated) {
+    QFile::remove(folder.path(QStringLiteral("mydata.sqlite")));
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
+    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("mydata.sqlite"))));
+    // Start-up goes on with what the controls hold: the fixture's load computes.
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 1000 Yards:"));
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("mydata.sqlite"))));
+}
+
+TEST_F(Startup, ADamagedDatabaseIsReported) {
+    QFile file(folder.path(QStringLiteral("mydata.sqlite")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
+}
+
+// Without a row nothing is applied or said; the exit writes settings.dat only.
+TEST_F(Startup, ATableWithoutARowAppliesNothing) {
+    Database(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite)
+        .exec(QStringLiteral("DELETE FROM usersettings"));
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("1000"));
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_TRUE(savedRows().empty());
+    EXPECT_TRUE(QFileInfo::exists(folder.path(QStringLiteral("settings.dat"))));
+}
+
+// The reserved column and pair go back exactly as they came.
+TEST_F(Startup, ReservedValuesComeBackUnchanged) {
+    setSetting("uc", QStringLiteral("kept 'as is'"));
+    QByteArray bytes = settingsBytes(38);
+    bytes.replace("628\n", "-7\n"); // line 29
+    writeSettingsFile(bytes);
+    main.FormShow();
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("uc"), QStringLiteral("kept 'as is'"));
+    const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
+    EXPECT_EQ(lines.value(28), QStringLiteral("-7"));
+    EXPECT_EQ(lines.value(29), QStringLiteral("829"));
+}
+
+} // namespace
