@@ -1,0 +1,359 @@
+// The target picture: the kinds and their menu, the marker on and off the target,
+// the drift display, the range-unit menus, and the widget that draws it all.
+#include "AppFixture.h"
+
+#include "ShotStore.h"
+#include "app/Pictures.h"
+#include "app/Settings.h"
+#include "app/TargetGeometry.h"
+#include "app/TargetPicture.h"
+#include "app/WindDirections.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+
+namespace {
+
+class Target : public AppFixture {
+protected:
+    TargetPicture& picture() const { return *main.ui->imgTargetMain; }
+    QPointF marker() const { return picture().markerPos(main.shpBullet); }
+    bool markerShown() const { return picture().isMarkerVisible(main.shpBullet); }
+    QPointF pathBox() const { return picture().childPos(main.ui->Shot1); }
+
+    void chooseKind(const char* menuItem) {
+        main.findChild<QAction*>(QLatin1String(menuItem))->trigger();
+    }
+    // Places the marker for the path and drift texts as the calculation leaves them.
+    void place(const QString& path, const QString& drift = QStringLiteral("0.00"),
+               int windDirection = 0) {
+        ShotStore& st = store();
+        st.vBulletPath = Tagged::text(path);
+        st.vWindDrift = Tagged::text(drift);
+        st.iWindDirection = windDirection;
+        main.ShotPosition();
+        if (main.ui->mnuShowWindDrift->isChecked())
+            main.WindDriftPosition();
+    }
+    QStringList checkedItems(std::initializer_list<const char*> items) const {
+        QStringList checked;
+        for (const char* item : items)
+            if (main.findChild<QAction*>(QLatin1String(item))->isChecked())
+                checked << QLatin1String(item);
+        return checked;
+    }
+};
+
+// ---- the kinds ----
+
+TEST_F(Target, EachKindItemChecksItselfAloneAndSetsItsScaleAndPictures) {
+    for (const char* name :
+         {"target.bmp", "targethires.png", "argongtarget.png", "argongtargethires.png"}) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(folder.path(QLatin1String(name))));
+    }
+    QStringList allItems;
+    for (const TargetKind& kind : targetKinds())
+        allItems << QLatin1String(kind.menuItem);
+
+    for (const TargetKind& kind : targetKinds()) {
+        chooseKind(kind.menuItem);
+        chooseKind(kind.menuItem); // choosing the checked kind again keeps it
+        const ShotStore& st = store();
+        QStringList checked;
+        for (const QString& item : allItems)
+            if (main.findChild<QAction*>(item)->isChecked())
+                checked << item;
+        EXPECT_EQ(checked, QStringList{QLatin1String(kind.menuItem)});
+        EXPECT_EQ(st.iTargetSize, kind.size) << kind.menuItem;
+        EXPECT_EQ(text("lblTargetSizeScale"), QLatin1String(kind.scaleLabel));
+        EXPECT_EQ(st.sTargetImage, QLatin1String(kind.picture));
+        EXPECT_EQ(st.sTargetImageHiRes, QLatin1String(kind.hiResPicture));
+        EXPECT_EQ(main.checkedTargetKindCode(), kind.code);
+        // The calculation ran on the new scale.
+        EXPECT_DOUBLE_EQ(st.vTargetHalfSize.num().toDouble(), 0.51 * kind.size) << kind.menuItem;
+    }
+    // A picture that cannot be loaded leaves the one shown before: the squares
+    // and sight-in pictures are missing here, the gong picture is the last loaded.
+    EXPECT_EQ(picture().pictureFile(), folder.path(QStringLiteral("argongtarget.png")));
+    chooseKind("mnuSquare20inchTrg");
+    EXPECT_EQ(picture().pictureFile(), folder.path(QStringLiteral("argongtarget.png")));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(TargetKinds, CodesAndSizes) {
+    EXPECT_EQ(targetKindByCode(41)->size, 40);
+    EXPECT_EQ(QLatin1String(targetKindByCode(41)->menuItem), QLatin1String("mnuSquare40inchTrg"));
+    EXPECT_EQ(targetKindByCode(22)->size, 20);
+    EXPECT_EQ(QLatin1String(targetKindByCode(22)->scaleLabel), QLatin1String("8 Inch Gong"));
+    EXPECT_EQ(targetKindByCode(33), nullptr);
+    EXPECT_EQ(defaultTargetKind().code, 10);
+}
+
+// ---- the marker ----
+
+struct MarkerCase {
+    const char* kind;
+    const char* path;
+    bool onTarget;
+    double top; // of the marker, when on the target
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+    *os << c.kind << " " << c.path;
+}
+
+class Marker : public Target, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(Marker, IsOnTheTargetUpToTheLimitAndMovesUpWithThePath) {
+    const MarkerCase& c = GetParam();
+    chooseKind(c.kind);
+    place(QLatin1String(c.path));
+    EXPECT_EQ(markerShown(), c.onTarget);
+    EXPECT_EQ(main.ui->lblShotOffTarget->isHidden(), c.onTarget);
+    EXPECT_EQ(main.ui->lblElevCorrection->isHidden(), !c.onTarget); // lock-in off
+    EXPECT_TRUE(main.ui->Shot1->isHidden());
+    if (c.onTarget) {
+        EXPECT_EQ(marker(), QPointF(256, c.top));
+        EXPECT_EQ(pathBox(), QPointF(162, c.top - 6));
+    }
+}
+
+// 400 pixels span the kind's size: 40 a inch at 10 inches, 5 at 80. The limit is
+// 0.51 x size; a path exactly at it is on the target.
+INSTANTIATE_TEST_SUITE_P(Limits, Marker,
+                         ::testing::Values(MarkerCase{"mnuDefault10", "0.00", true, 232},
+                                           MarkerCase{"mnuDefault10", "5.10", true, 28},
+                                           MarkerCase{"mnuDefault10", "5.11", false, 0},
+                                           MarkerCase{"mnuDefault10", "-5.10", true, 436},
+                                           MarkerCase{"mnuDefault10", "-5.11", false, 0},
+                                           MarkerCase{"mnuSightInTarget", "1.25", true, 182},
+                                           MarkerCase{"mnu20inchTrg", "-3.35", true, 299},
+                                           MarkerCase{"mnuargongtarget8", "10.20", true, 28},
+                                           MarkerCase{"mnuSquare40inchTrg", "20.41", false, 0},
+                                           MarkerCase{"mnu80inchTrg", "-40.80", true, 436},
+                                           MarkerCase{"mnu80inchTrg", "-40.81", false, 0}));
+
+TEST_F(Target, OffTheTargetWithLockInTheBoxShowsThePathLowInTheMiddle) {
+    main.ui->chkAdjustSights->setChecked(true);
+    fake.messages.clear();
+    chooseKind("mnuDefault10");
+    place(QStringLiteral("-12.34"));
+    EXPECT_FALSE(markerShown());
+    EXPECT_FALSE(main.ui->Shot1->isHidden());
+    EXPECT_EQ(main.ui->Shot1->text(), QStringLiteral("-12.34"));
+    EXPECT_EQ(pathBox(), QPointF(350, 408));
+    EXPECT_FALSE(main.ui->lblShotOffTarget->isHidden());
+    EXPECT_FALSE(main.ui->lblElevCorrection->isHidden());
+
+    place(QStringLiteral("1.00"));
+    EXPECT_TRUE(markerShown());
+    EXPECT_FALSE(main.ui->Shot1->isHidden());
+    EXPECT_EQ(pathBox(), QPointF(162, 232 - 40 - 6));
+    EXPECT_TRUE(main.ui->lblShotOffTarget->isHidden());
+}
+
+struct DriftCase {
+    int windDirection;
+    double markerLeft;
+    double pathBoxLeft;
+};
+
+class Drift : public Target, public ::testing::WithParamInterface<DriftCase> {};
+
+// 3 inches of drift on the 20-inch kind are 60 pixels; wind from the right pushes
+// the bullet left.
+TEST_P(Drift, MovesTheMarkerAwayFromTheWind) {
+    const DriftCase& c = GetParam();
+    chooseKind("mnu20inchTrg");
+    main.mnuShowWindDriftClick();
+    place(QStringLiteral("1.00"), QStringLiteral("3.00"), c.windDirection);
+    EXPECT_TRUE(markerShown());
+    EXPECT_EQ(marker(), QPointF(c.markerLeft, 232 - 20));
+    EXPECT_EQ(pathBox().x(), c.pathBoxLeft);
+    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
+    EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, Drift,
+                         ::testing::Values(DriftCase{90, 196, 302}, DriftCase{1, 196, 302},
+                                           DriftCase{179, 196, 302}, DriftCase{270, 316, 167},
+                                           DriftCase{181, 316, 167}, DriftCase{359, 316, 167},
+                                           DriftCase{0, 256, 162}, DriftCase{180, 256, 162},
+                                           DriftCase{360, 256, 162}, DriftCase{-1, 256, 162}),
+                         [](const auto& info) {
+                             const int d = info.param.windDirection;
+                             return (d < 0 ? "minus" : "") + std::to_string(std::abs(d));
+                         });
+
+// Only the path decides: a drift wider than half the target moves the marker past
+// the picture's side while the shot still counts as on the target.
+TEST_F(Target, DriftNeverTakesTheShotOffTheTarget) {
+    chooseKind("mnuDefault10");
+    main.mnuShowWindDriftClick();
+    place(QStringLiteral("0.00"), QStringLiteral("9.00"), 90);
+    EXPECT_TRUE(markerShown());
+    EXPECT_EQ(marker(), QPointF(256 - 360, 232));
+}
+
+TEST_F(Target, OffTheTargetWithTheDriftDisplayTheBoxTakesThePath) {
+    chooseKind("mnuDefault10");
+    main.mnuShowWindDriftClick();
+    place(QStringLiteral("7.25"), QStringLiteral("2.00"), 90);
+    EXPECT_FALSE(markerShown());
+    EXPECT_FALSE(main.ui->Shot1->isHidden());
+    EXPECT_EQ(main.ui->Shot1->text(), QStringLiteral("7.25"));
+    EXPECT_EQ(pathBox(), QPointF(350, 408));
+    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
+}
+
+TEST(TargetGeometry, PixelsLimitsAndSides) {
+    using namespace targetgeometry;
+    EXPECT_EQ(pixelOffset(10, 5.1), 204);
+    EXPECT_EQ(markerTop(pixelOffset(10, 5.1)), 28);
+    EXPECT_EQ(markerTop(pixelOffset(80, -40.8)), 436);
+    EXPECT_EQ(pixelOffset(0, 3), 0); // no kind yet: no division by 0
+    EXPECT_FALSE(isOffTarget(D(5.1), *onTargetLimit(10)));
+    EXPECT_TRUE(isOffTarget(D(5.11), *onTargetLimit(10)));
+    EXPECT_FALSE(isOffTarget(D(-40.8), *onTargetLimit(80)));
+    EXPECT_TRUE(isOffTarget(D(-40.81), *onTargetLimit(80)));
+    EXPECT_FALSE(onTargetLimit(21).has_value());
+    EXPECT_EQ(driftSide(45), DriftSide::Left);
+    EXPECT_EQ(driftSide(315), DriftSide::Right);
+    EXPECT_EQ(driftSide(180), DriftSide::None);
+}
+
+// ---- the drift display ----
+
+struct WindTextCase {
+    const char* direction;
+    const char* label;
+    const char* arrow; // nullptr: the blank stand-in instead of an arrow
+};
+
+class WindText : public Target, public ::testing::WithParamInterface<WindTextCase> {};
+
+TEST_P(WindText, NamesAPresetDirectionWithItsArrowAndAnyOtherInDegrees) {
+    const WindTextCase& c = GetParam();
+    writeArrowPictures();
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QLatin1String(c.direction));
+    main.ui->mnuShowWindDrift->trigger();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(main.ui->mnuShowWindDrift->isChecked());
+    EXPECT_EQ(text("lblCrosswindspeed"), QLatin1String(c.label));
+    EXPECT_FALSE(main.ui->lblCrosswindspeed->isHidden());
+    EXPECT_TRUE(main.ui->imgNoWind->isHidden());
+    EXPECT_EQ(main.ui->imgWindDirIcon->isHidden(), c.arrow == nullptr);
+    EXPECT_EQ(main.ui->ImageCWRL->isHidden(), c.arrow != nullptr);
+    if (c.arrow) {
+        EXPECT_EQ(pictureFile(*main.ui->imgWindDirIcon), folder.path(QLatin1String(c.arrow)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, WindText,
+    ::testing::Values(WindTextCase{"45", "10 mph from North East (1:30 o'clock)", "NESel.png"},
+                      WindTextCase{"0", "10 mph from North (12 o'clock)", "NorthSel.png"},
+                      WindTextCase{"315", "10 mph from North West (10:30 o'clock)", "NWSel.png"},
+                      WindTextCase{"50", "10 mph from 50 degrees", nullptr},
+                      WindTextCase{"045", "10 mph from 045 degrees", nullptr}),
+    [](const auto& info) { return std::string("dir") + info.param.direction; });
+
+TEST_F(Target, TheDriftToggleSwitchesTheDisplayAndItsStoredState) {
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("270"));
+    setText("txtTargetRange", QStringLiteral("200"));
+    main.ui->mnuShowWindDrift->trigger();
+    const ShotStore& st = store();
+    EXPECT_EQ(st.sWindDriftShown, QStringLiteral("YES"));
+    EXPECT_FALSE(main.ui->BulletDriftHighligt->isHidden());
+    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
+    EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_GT(marker().x(), 256); // the calculation placed it with the drift
+
+    main.ui->mnuShowWindDrift->trigger();
+    EXPECT_FALSE(main.ui->mnuShowWindDrift->isChecked());
+    EXPECT_EQ(st.sWindDriftShown, QStringLiteral("NO"));
+    EXPECT_FALSE(main.ui->imgNoWind->isHidden());
+    EXPECT_TRUE(main.ui->lblCrosswindspeed->isHidden());
+    EXPECT_TRUE(main.ui->ImageCWRL->isHidden());
+    EXPECT_TRUE(main.ui->imgWindDirIcon->isHidden());
+    EXPECT_TRUE(main.ui->BulletDriftHighligt->isHidden());
+    EXPECT_TRUE(main.ui->lblWDcorrection->isHidden());
+    // The calculation that the toggle runs shows the elevation correction again.
+    EXPECT_FALSE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_EQ(marker().x(), 256);
+}
+
+// ---- the range unit ----
+
+TEST_F(Target, RangeUnitsAreExclusiveAndPutTheirDefaultRangesIn) {
+    auto& settings = *forms().frmSettings->ui;
+    settings.txtTargetRangeMetres->setText(QStringLiteral("150"));
+    settings.txtZeroRangeMetres->setText(QStringLiteral("250"));
+    main.ui->mnuMetres->trigger();
+    const ShotStore& st = store();
+    EXPECT_EQ(checkedItems({"mnuMetres", "mnuYards"}), QStringList{"mnuMetres"});
+    EXPECT_TRUE(st.vRangeUnitFactor == Tagged(Number::f4Literal(1.093)));
+    EXPECT_EQ(st.sRangeUnitName, QStringLiteral("Metres"));
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("150"));
+    EXPECT_EQ(text("txtZeroRange"), QStringLiteral("250"));
+    EXPECT_TRUE(text("lblSetSights").endsWith(QLatin1String("at 150 Metres for a 250 Metres Zero")))
+        << text("lblSetSights").toStdString();
+
+    setText("txtTargetRange", QStringLiteral("333"));
+    main.ui->mnuYards->trigger();
+    main.ui->mnuYards->trigger(); // the checked unit again: the defaults again
+    EXPECT_EQ(checkedItems({"mnuMetres", "mnuYards"}), QStringList{"mnuYards"});
+    EXPECT_TRUE(st.vRangeUnitFactor == Tagged(I(1)));
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));
+    EXPECT_EQ(text("txtZeroRange"), QStringLiteral("200"));
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
+}
+
+// ---- the widget ----
+
+TEST(TargetPictureWidget, ScalesPictureMarkersAndChildrenTogether) {
+    FakeUi fake;
+    TargetPicture target;
+    auto* label = new QLabel(QStringLiteral("scale"), &target);
+    label->setGeometry(8, 360, 100, 20); // relative to the picture, as in a form
+    const int bullet = target.addMarker(QStringLiteral("shpBullet"), QColor(0xF8, 0xF5, 0x6C));
+    EXPECT_EQ(target.markerIndex(QStringLiteral("shpBullet")), bullet);
+    EXPECT_FALSE(target.isMarkerVisible(bullet));
+    target.show();
+
+    target.resize(1058, 882 + 40); // twice the design size, centred vertically
+    EXPECT_DOUBLE_EQ(target.scale(), 2.0);
+    EXPECT_EQ(target.toWidget(QPointF(8, 24)), QPointF(0, 20));
+    EXPECT_EQ(target.childPos(label), QPointF(16, 384));
+    EXPECT_EQ(label->geometry(), QRect(16, 20 + 720, 200, 40));
+
+    target.placeChild(label, QPointF(350, 408));
+    EXPECT_EQ(label->pos(), QPoint((350 - 8) * 2, 20 + (408 - 24) * 2));
+    target.resize(529, 441);
+    EXPECT_EQ(label->geometry(), QRect(342, 384, 100, 20));
+    EXPECT_EQ(target.childPos(label), QPointF(350, 408));
+}
+
+// The marker shows on white: a yellow disc inside a dark ring.
+TEST(TargetPictureWidget, DrawsTheMarkerWithADarkOutline) {
+    FakeUi fake;
+    TargetPicture target;
+    target.resize(529, 441);
+    const int bullet = target.addMarker(QStringLiteral("shpBullet"), QColor(0xF8, 0xF5, 0x6C));
+    target.moveMarker(bullet, QPointF(100, 124));
+    target.setMarkerVisible(bullet, true);
+    const QImage image = target.grab().toImage();
+    // Design (100, 124) is (92, 100) in the widget; the centre is 8.5 further.
+    const QColor centre = image.pixelColor(92 + 8, 100 + 8);
+    EXPECT_EQ(centre, QColor(0xF8, 0xF5, 0x6C));
+    const QColor rim = image.pixelColor(92 + 8, 100);
+    EXPECT_LT(rim.lightness(), 150) << rim.name().toStdString();
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::white)); // no picture: a white card
+}
+
+} // namespace
