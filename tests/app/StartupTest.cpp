@@ -298,7 +298,11 @@ TEST_F(Startup, ARowAppliedInPartIsNotWrittenBack) {
     EXPECT_EQ(fake.messages.value(0), kDecimalMessage);
     EXPECT_EQ(savedSetting("dragf"), QStringLiteral("G1"));
     EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("33"));
-    EXPECT_EQ(readTextLines(folder.path(QStringLiteral("settings.dat"))).size(), 38);
+    // The sizes were never read: the file gets their defaults, not zeros.
+    const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
+    ASSERT_EQ(lines.size(), 38);
+    EXPECT_EQ(lines.mid(2, 4), (QStringList{"438", "603", "608", "530"}));
+    EXPECT_EQ(lines.mid(36), (QStringList{"546", "483"}));
 }
 
 TEST_F(Startup, AMissingDatabaseIsReportedOnceAndNotCreated) {
