@@ -47,8 +47,6 @@ public:
     // The closing check and the saving of the user's state; false keeps the window
     // open.
     bool FormCloseQuery();
-    // The connection to mydata.sqlite that start-up opened (none when it failed).
-    std::optional<Database>& userDatabase() { return SQLRecallSettings; }
 
     // The main calculation; every window that changed an input of this one calls it.
     void btnQuarnClick();
