@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "DemoLoad.h"
+
 #include "ShotStore.h"
 #include "app/UserSettings.h"
 #include "app/WindDirections.h"
@@ -18,27 +20,7 @@ AppFixture::AppFixture() : main(*forms().frmMainWindow), atmosphere(*forms().frm
     QLocale::setDefault(QLocale::c());
     // The fixture sets the state itself; start-up tests run FormShow on purpose.
     main.bRunStartupOnShow = false;
-    ShotStore& st = store();
-    st.sRangeUnitName = QStringLiteral("Yards");
-    st.vRangeUnitFactor = I(1);
-    st.iDragFunction = 1;
-    st.sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
-    st.vTargetSpeedSetting = D(0);
-
-    setText("txtmuzzlevelocity", QStringLiteral("2650"));
-    setText("txtballisticcoefficient", QStringLiteral("0.462"));
-    setText("txtbulletweight", QStringLiteral("168"));
-    setText("txtsightheight", QStringLiteral("1.5"));
-    setText("txtTargetRange", QStringLiteral("1000"));
-    setText("txtZeroRange", QStringLiteral("100"));
-    setText("txtFiringAngle", QStringLiteral("0"));
-
-    setAtmosphere("txtTemperature", QStringLiteral("59"));
-    setAtmosphere("txtAltitude", QStringLiteral("0"));
-    setAtmosphere("txtpressure", QStringLiteral("29.92"));
-    setAtmosphere("txtHumidity", QStringLiteral("50"));
-    setAtmosphere("txtwindspeed", QStringLiteral("0"));
-    setAtmosphere("txtWindDirection", QStringLiteral("0"));
+    placeDemoLoad(1000, 100);
 }
 
 AppFixture::~AppFixture() {
@@ -58,15 +40,11 @@ QString AppFixture::text(const char* objectName) const {
 }
 
 void AppFixture::setText(const char* objectName, const QString& text) {
-    auto* edit = main.findChild<QLineEdit*>(QLatin1String(objectName));
-    ASSERT_NE(edit, nullptr) << objectName;
-    edit->setText(text);
+    setField(main, objectName, text);
 }
 
 void AppFixture::setAtmosphere(const char* objectName, const QString& text) {
-    auto* edit = atmosphere.findChild<QLineEdit*>(QLatin1String(objectName));
-    ASSERT_NE(edit, nullptr) << objectName;
-    edit->setText(text);
+    setField(atmosphere, objectName, text);
 }
 
 void AppFixture::showMainWindow() {
