@@ -34,3 +34,7 @@ protected:
     TfrmBallisticReport& report;
     TfrmGraphTrajectory& graph;
 };
+
+// The .308 load with a 300-yard zero and a 10 mph wind from 3 o'clock, straight in
+// the store with the kinds the main calculation stores (for the widget-free helpers).
+void placeStoreLoad();

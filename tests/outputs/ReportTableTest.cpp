@@ -1,6 +1,7 @@
 // The report's rows without the window: the range table, the cell texts and units,
 // the engine calls per generation and a row the bullet cannot reach.
 #include "FakeUi.h"
+#include "OutputsFixture.h"
 #include "TempDataFolder.h"
 
 #include "Ballistics.h"
@@ -25,24 +26,7 @@ class ReportTableTest : public ::testing::Test {
 protected:
     ReportTableTest() {
         QLocale::setDefault(QLocale::c());
-        // The .308 load as the main calculation stores it, with a 300-yard zero.
-        ShotStore& st = store();
-        st.iMuzzleVelocity = 2650;
-        st.vBallisticCoefficient = D(0.462);
-        st.iZeroRange = 300;
-        st.iBulletWeight = 168;
-        st.vSightHeight = D(1.5);
-        st.vTemperature = I(59);
-        st.vAltitude = I(0);
-        st.vPressure = D(29.92);
-        st.vHumidity = I(50);
-        st.vWindSpeed = I(10);
-        st.iWindDirection = 90;
-        st.iFiringAngle = 0;
-        st.iDragFunction = 1;
-        st.vRangeUnitFactor = I(1);
-        st.vTargetSpeed = D(0);
-        st.sRangeUnitName = QStringLiteral("Yards");
+        placeStoreLoad();
     }
     ~ReportTableTest() override { QLocale::setDefault(QLocale::system()); }
 
