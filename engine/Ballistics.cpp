@@ -346,7 +346,6 @@ class FlightMemo {
 public:
     Flight flyTo(const FlightRules& rules, const Flight& start, Number limit) {
         if (!valid_ || !rules_.sameAs(rules) || !checkpoints_.front().sameStart(start)) {
-            valid_ = false;
             rules_ = rules;
             checkpoints_.assign(1, start);
             frontier_ = start;
