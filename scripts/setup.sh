@@ -3,7 +3,7 @@
 # something is missing), then configure and build incrementally into build/.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev libsqlite3-dev
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libgl-dev fonts-dejavu-core)
 
 missing=()
