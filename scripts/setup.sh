@@ -3,8 +3,9 @@
 # something is missing), then configure and build incrementally into build/.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libgl-dev fonts-dejavu-core)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=packages.sh
+source "$root/scripts/packages.sh"
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +22,7 @@ if ((${#missing[@]})); then
     fi
 fi
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"$root/scripts/check-packages.sh" "$root/build"
 cmake --build "$root/build" -j "$jobs"
