@@ -1,8 +1,8 @@
-#include "records/UserDatabase.h"
+#include "UserDatabase.h"
 
+#include "DataFolder.h"
 #include "ShotStore.h"
-#include "platform/DataFolder.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void UserDatabase::connect() {
     try {
         open();
     } catch (const DatabaseError& error) {
-        ::ui().showMessage(kConnectFailed + error.message());
+        uiService().showMessage(kConnectFailed + error.message());
     }
 }
 
@@ -112,7 +112,7 @@ std::vector<QStringList> UserDatabase::read(const QString& sql, const QStringLis
     try {
         return open().query(sql, params);
     } catch (const DatabaseError& error) {
-        ::ui().showMessage(kStatementFailed + error.message());
+        uiService().showMessage(kStatementFailed + error.message());
         return {};
     }
 }
