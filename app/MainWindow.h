@@ -155,10 +155,6 @@ public:
     void GetFilePath();
     void Open(const QString& path);
 
-    // The path text of this window's last calculation: other windows leave their own
-    // numbers in the store's vBulletPath, the lock-in sentence needs this one.
-    QString lastPathText() const { return sLastPathText; }
-
 signals:
     // The menus and buttons that open windows of the folders above this one.
     void myGunsRequested();
@@ -218,6 +214,8 @@ private:
     void setRangeUnit(bool metres);
     void showWindTexts();
 
+    // The path text of this window's last calculation: other windows leave their own
+    // numbers in the store's vBulletPath, the lock-in sentence needs this one.
     QString sLastPathText;
     std::optional<Database> SQLRecallSettings;
     // The row as start-up read it, and whether it was applied whole: only then is

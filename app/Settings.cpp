@@ -6,6 +6,7 @@
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
 
+#include "Ballistics.h"
 #include "Guard.h"
 #include "ShotStore.h"
 #include "SizePair.h"
@@ -51,9 +52,9 @@ std::optional<double> targetSpeedFeetPerSecond(const QString& unitCode, double s
     if (unitCode == QLatin1String("1"))
         return speed;
     if (unitCode == QLatin1String("2"))
-        return speed * 1.466;
+        return speed * kMphToFps;
     if (unitCode == QLatin1String("3"))
-        return (speed / 1.6) * 1.466;
+        return (speed / 1.6) * kMphToFps;
     if (unitCode == QLatin1String("4"))
         return speed * 3.28;
     return std::nullopt;

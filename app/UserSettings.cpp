@@ -112,9 +112,7 @@ std::vector<QStringList> readUserSettingsRows(Database& db) {
 int writeUserSettingsRow(Database& db, const QStringList& values) {
     QStringList bound;
     bound.reserve(kUserSettingsColumns);
-    for (int i = 0; i < kUserSettingsColumns; ++i) {
-        const QString value = values.value(i);
-        bound << (value.isNull() ? QStringLiteral("") : value);
-    }
+    for (int i = 0; i < kUserSettingsColumns; ++i)
+        bound << bindableText(values.value(i));
     return db.exec(userSettingsUpdateStatement(), bound);
 }

@@ -39,10 +39,6 @@ const QColor kSeriesColours[] = {QColor(0x05, 0xAF, 0xA8), QColor(0xF4, 0x12, 0x
                                  QColor(0xD5, 0xBE, 0x06)};
 const QColor kTitleColour(0x0A, 0x0A, 0x0B);
 
-[[noreturn]] void failSave(const QString& path, const QString& reason) {
-    throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
-}
-
 // The saved type and range of each mode.
 struct ModeSlots {
     QString* type;
@@ -497,20 +493,20 @@ void TfrmGraphTrajectory::saveChartBitmap(const QString& path) {
     const QImage image = ui->Chart1->grab().toImage();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        failSave(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     QImageWriter writer(&file, "bmp");
     if (!writer.write(image) || !file.flush()) {
         const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
                                                                             : file.errorString();
         file.cancelWriting();
-        failSave(path, reason);
+        throw cannotCreateFile(path, reason);
     }
     if (!file.commit())
-        failSave(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     // What is on the disk now must read back as the chart's picture.
     QImageReader check(path, "bmp");
     if (check.size() != image.size())
-        failSave(path, QStringLiteral("The saved file cannot be read back."));
+        throw cannotCreateFile(path, QStringLiteral("The saved file cannot be read back."));
 }
 
 void TfrmGraphTrajectory::MenuItem1Click() {

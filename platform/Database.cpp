@@ -164,3 +164,7 @@ void Database::execScript(const QString& sql) {
         throw DatabaseError(message);
     }
 }
+
+QString bindableText(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}

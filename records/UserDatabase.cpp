@@ -9,16 +9,11 @@ namespace {
 const QString kConnectFailed = QStringLiteral("Exception raised with message");
 const QString kStatementFailed = QStringLiteral("Exception raised with message: ");
 
-// A null QString would bind NULL; the tables hold texts, an empty one included.
-QString bindable(const QString& value) {
-    return value.isNull() ? QStringLiteral("") : value;
-}
-
 QStringList bindable(std::initializer_list<QString> values) {
     QStringList list;
     list.reserve(int(values.size()));
     for (const QString& value : values)
-        list.append(bindable(value));
+        list.append(bindableText(value));
     return list;
 }
 
@@ -220,7 +215,7 @@ void UserDatabase::updateGun(const GunRecord& gun, const QString& gunId) {
     write(QStringLiteral("UPDATE guns set category=?, makemodel=?, cartridge=?, sightheight=?, "
                          "barrellength=?, scopeprecision=?, gunweight=?, barreltwist=?, "
                          "barrelmaker=?, scopemaker=?, comments=? WHERE gunid=?"),
-          gunValues(gun) << bindable(gunId));
+          gunValues(gun) << bindableText(gunId));
 }
 
 void UserDatabase::deleteGun(const QString& gunId) {
@@ -238,7 +233,7 @@ void UserDatabase::updateLoad(const LoadRecord& load, const QString& loadId) {
     write(QStringLiteral("UPDATE loads set gunid=?, loaddes=?, bullmnf=?, bullstyle=?, bw=?, "
                          "bc=?, mv=?, oal=?, moa=?, casemake=?, powder=?, primer=?, charge=?, "
                          "comments=?, dragf=? WHERE loadid=?"),
-          loadValues(load) << bindable(loadId));
+          loadValues(load) << bindableText(loadId));
 }
 
 void UserDatabase::deleteLoad(const QString& loadId) {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libgl-dev fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev libgl-dev fonts-dejavu-core clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,5 +23,7 @@ fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# QUARN_WERROR=ON (as .ci/run sets it) turns warnings into errors.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQUARN_WERROR="${QUARN_WERROR:-OFF}" >/dev/null
 cmake --build "$root/build" -j "$jobs"
