@@ -1,9 +1,10 @@
-#include "app/About.h"
+#include "About.h"
+#include "ui_About.h"
 
-#include "app/Pictures.h"
+#include "Pictures.h"
 
+#include "Guard.h"
 #include "ShotStore.h"
-#include "platform/Guard.h"
 
 #include <QShowEvent>
 

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-#include "ui_About.h"
+namespace Ui {
+class TfrmAbout;
+}
 
 class TfrmAbout : public QDialog {
     Q_OBJECT
@@ -15,12 +17,12 @@ public:
     explicit TfrmAbout(QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
-    // The controls of the box, by their names.
-    const std::unique_ptr<Ui::TfrmAbout> ui;
-
     void FormShow();
     void btnCloseClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    const std::unique_ptr<Ui::TfrmAbout> ui;
 };

@@ -1,25 +1,24 @@
-#include "app/AtmosphericConditions.h"
+#include "AtmosphericConditions.h"
+#include "ui_AtmosphericConditions.h"
 
-#include "app/MainWindow.h"
-#include "app/Pictures.h"
-#include "app/WindDirections.h"
-#include "app/Windows.h"
+#include "MainWindow.h"
+#include "Pictures.h"
+#include "WindDirections.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
+#include "DataFolder.h"
+#include "Guard.h"
 #include "ShotStore.h"
+#include "SizePair.h"
 #include "TextNumber.h"
-#include "platform/DataFolder.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <QCloseEvent>
 
 #include <cmath>
 
 namespace {
-
-// Lines 7 and 8 of settings.dat.
-constexpr int kSizePair = 3;
 
 struct ConditionCheck {
     QLineEdit* Ui::TfrmAtmosphere::*edit;
@@ -53,7 +52,7 @@ bool passes(const ConditionCheck& check, Ui::TfrmAtmosphere& form) {
         ok = value >= check.low && value <= check.high;
     }
     if (!ok) {
-        ::ui().showMessage(QString::fromLatin1(check.message));
+        uiService().showMessage(QString::fromLatin1(check.message));
         edit->setFocus();
     }
     return ok;
@@ -77,6 +76,24 @@ TfrmAtmosphere::TfrmAtmosphere(QWidget* parent)
 }
 
 TfrmAtmosphere::~TfrmAtmosphere() = default;
+
+QString TfrmAtmosphere::fieldText(Field field) const {
+    switch (field) {
+    case Field::Temperature:
+        return ui->txtTemperature->text();
+    case Field::Altitude:
+        return ui->txtAltitude->text();
+    case Field::Pressure:
+        return ui->txtpressure->text();
+    case Field::Humidity:
+        return ui->txtHumidity->text();
+    case Field::WindSpeed:
+        return ui->txtwindspeed->text();
+    case Field::WindDirection:
+        return ui->txtWindDirection->text();
+    }
+    return QString();
+}
 
 void TfrmAtmosphere::connectHandlers() {
     connectGuarded(ui->cmdAcceptConditions, &QPushButton::clicked, this,
@@ -112,10 +129,8 @@ bool TfrmAtmosphere::checkAltitude() {
 void TfrmAtmosphere::cmdAcceptConditionsClick() {
     if (!checkInputs())
         return;
-    TfrmMainWindow& main = *forms().frmMainWindow;
-    showWindDirection({main.ui->imgWindDirIcon, main.ui->ImageCWRL, main.ui->lblCrosswindspeed},
-                      main.ui->mnuShowWindDrift->isChecked(), ui->txtWindDirection->text(),
-                      ui->txtwindspeed->text());
+    TfrmMainWindow& main = *windowRegistry().frmMainWindow;
+    main.updateWindDisplay(ui->txtWindDirection->text(), ui->txtwindspeed->text());
     if (main.isVisible())
         main.btnQuarnClick();
 
@@ -126,6 +141,7 @@ void TfrmAtmosphere::cmdAcceptConditionsClick() {
     st.vWindSpeed = I(textnum::toInt(ui->txtwindspeed->text()));
     st.vPressure = D(textnum::toFloat(ui->txtpressure->text()));
     st.iWindDirection = textnum::toInt(ui->txtWindDirection->text());
+    emit conditionsApplied();
     close();
 }
 
@@ -147,8 +163,8 @@ void TfrmAtmosphere::btnAdjustPressureALClick() {
                                             textnum::Pattern::Fixed2);
     const QString pressure = textnum::toText(D(textnum::toFloat(rounded)));
     ui->txtpressure->setText(pressure);
-    ::ui().showMessage(QStringLiteral("Barometric pressure corrected to ") + pressure +
-                       QStringLiteral(" at ") + altitude + QStringLiteral(" feet"));
+    uiService().showMessage(QStringLiteral("Barometric pressure corrected to ") + pressure +
+                            QStringLiteral(" at ") + altitude + QStringLiteral(" feet"));
     ui->txtAltitude->setFocus();
 }
 
@@ -195,7 +211,7 @@ void TfrmAtmosphere::imgNWClick() {
 }
 
 void TfrmAtmosphere::FormShow() {
-    applySizePair(*this, store().WindowSizes[kSizePair]);
+    applySizePair(*this, store().WindowSizes[sizepair::Atmosphere]);
     sPathToGraphics = dataFolder();
     int selected = -1;
     if (const WindPreset* preset = findWindPreset(ui->txtWindDirection->text()))
@@ -206,7 +222,7 @@ void TfrmAtmosphere::FormShow() {
 bool TfrmAtmosphere::FormCloseQuery() {
     if (!checkInputs())
         return false;
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::Atmosphere]);
     return true;
 }
 
@@ -216,12 +232,12 @@ void TfrmAtmosphere::GetFilePath() {
 
 void TfrmAtmosphere::Label4Click() {
     GetFilePath();
-    ::ui().openPage(sGetPathToTarget + QStringLiteral("wind_s.htm"));
+    uiService().openPage(sGetPathToTarget + QStringLiteral("wind_s.htm"));
 }
 
 void TfrmAtmosphere::lblNeedHelpClick() {
     GetFilePath();
-    ::ui().openPage(sGetPathToTarget + QStringLiteral("atmospheric_conditions.htm"));
+    uiService().openPage(sGetPathToTarget + QStringLiteral("atmospheric_conditions.htm"));
 }
 
 void TfrmAtmosphere::showEvent(QShowEvent* event) {

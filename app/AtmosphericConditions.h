@@ -8,7 +8,9 @@
 
 #include <memory>
 
-#include "ui_AtmosphericConditions.h"
+namespace Ui {
+class TfrmAtmosphere;
+}
 
 class TfrmAtmosphere : public QDialog {
     Q_OBJECT
@@ -17,8 +19,16 @@ public:
     explicit TfrmAtmosphere(QWidget* parent = nullptr);
     ~TfrmAtmosphere() override;
 
-    // The controls of the dialog, by their names.
-    const std::unique_ptr<Ui::TfrmAtmosphere> ui;
+    // The six condition edits, as every calculation reads them.
+    enum class Field {
+        Temperature,  // txtTemperature
+        Altitude,     // txtAltitude
+        Pressure,     // txtpressure
+        Humidity,     // txtHumidity
+        WindSpeed,    // txtwindspeed
+        WindDirection // txtWindDirection
+    };
+    QString fieldText(Field field) const;
 
     // The data folder, set when the dialog is shown and when a help page is opened.
     QString sPathToGraphics;
@@ -44,11 +54,18 @@ public:
     // Escape closes through the same check as the close box.
     void reject() override;
 
+signals:
+    // APPLY took new conditions: the windows of the folders above that show results
+    // for them (the load comparison) recalculate.
+    void conditionsApplied();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const std::unique_ptr<Ui::TfrmAtmosphere> ui;
+
     void connectHandlers();
     // The six checks in their order; shows the first failure and focuses its edit.
     bool checkInputs();

@@ -1,4 +1,4 @@
-#include "app/InputChecks.h"
+#include "InputChecks.h"
 
 #include "TextNumber.h"
 

@@ -1,17 +1,18 @@
 // The main calculation of the main window: validate the three range and angle
 // fields, read the 14 inputs into the store, make the zero call and the target call,
 // then turn the outputs into display texts and show them.
-#include "app/MainWindow.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-#include "app/AtmosphericConditions.h"
-#include "app/InputChecks.h"
-#include "app/SightCorrections.h"
-#include "app/Windows.h"
+#include "AtmosphericConditions.h"
+#include "InputChecks.h"
+#include "SightCorrections.h"
+#include "WindowRegistry.h"
 
 #include "Ballistics.h"
 #include "ShotStore.h"
 #include "TextNumber.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ bool TfrmMainWindow::checkFiringAngle() {
 }
 
 void TfrmMainWindow::rejectInput(const QString& message, QWidget* field) {
-    ::ui().showMessage(message);
+    uiService().showMessage(message);
     ui->mnuCalculate->setEnabled(false);
     ui->mnuMetres->setEnabled(false);
     ui->mnuYards->setEnabled(false);
@@ -78,13 +79,14 @@ void TfrmMainWindow::enableAfterValidation() {
 
 void TfrmMainWindow::readInputs() {
     ShotStore& st = store();
-    const auto& atmosphere = *forms().frmAtmosphere->ui;
-    st.vTemperature = I(textnum::toInt(atmosphere.txtTemperature->text()));
-    st.vAltitude = I(textnum::toInt(atmosphere.txtAltitude->text()));
-    st.vPressure = D(textnum::toFloat(atmosphere.txtpressure->text()));
-    st.vHumidity = I(textnum::toInt(atmosphere.txtHumidity->text()));
-    st.vWindSpeed = I(textnum::toInt(atmosphere.txtwindspeed->text()));
-    st.iWindDirection = textnum::toInt(atmosphere.txtWindDirection->text());
+    using A = TfrmAtmosphere::Field;
+    const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
+    st.vTemperature = I(textnum::toInt(atmosphere.fieldText(A::Temperature)));
+    st.vAltitude = I(textnum::toInt(atmosphere.fieldText(A::Altitude)));
+    st.vPressure = D(textnum::toFloat(atmosphere.fieldText(A::Pressure)));
+    st.vHumidity = I(textnum::toInt(atmosphere.fieldText(A::Humidity)));
+    st.vWindSpeed = I(textnum::toInt(atmosphere.fieldText(A::WindSpeed)));
+    st.iWindDirection = textnum::toInt(atmosphere.fieldText(A::WindDirection));
     st.iMuzzleVelocity = textnum::toInt(ui->txtmuzzlevelocity->text());
     st.vBallisticCoefficient = D(textnum::toFloat(ui->txtballisticcoefficient->text()));
     st.iTargetRange = textnum::toInt(ui->txtTargetRange->text());

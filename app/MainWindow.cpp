@@ -1,12 +1,14 @@
-#include "app/MainWindow.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-#include "app/AtmosphericConditions.h"
-#include "app/Pictures.h"
-#include "app/SightCorrections.h"
-#include "app/TargetGeometry.h"
-#include "app/WindowSizes.h"
-#include "app/Windows.h"
-#include "platform/Guard.h"
+#include "AtmosphericConditions.h"
+#include "Guard.h"
+#include "Pictures.h"
+#include "SightCorrections.h"
+#include "TargetGeometry.h"
+#include "WindDirections.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
 #include "ShotStore.h"
 
@@ -139,6 +141,73 @@ void TfrmMainWindow::connectMenus() {
         ui->mnuShowWindDrift->setChecked(!nowChecked);
         guard([this] { mnuShowWindDriftClick(); });
     });
+}
+
+namespace {
+
+QWidget* fieldWidget(const Ui::TfrmMainWindow& f, TfrmMainWindow::Field field) {
+    using F = TfrmMainWindow::Field;
+    switch (field) {
+    case F::MuzzleVelocity:
+        return f.txtmuzzlevelocity;
+    case F::BallisticCoefficient:
+        return f.txtballisticcoefficient;
+    case F::BulletWeight:
+        return f.txtbulletweight;
+    case F::SightHeight:
+        return f.txtsightheight;
+    case F::PowderCharge:
+        return f.txtPowderCharge;
+    case F::GunWeight:
+        return f.txtGunWeight;
+    case F::TargetRange:
+        return f.txtTargetRange;
+    case F::ZeroRange:
+        return f.txtZeroRange;
+    case F::FiringAngle:
+        return f.txtFiringAngle;
+    case F::LoadDescription:
+        return f.lblLoadDes;
+    case F::Manufacturer:
+        return f.lblMNF;
+    case F::BallisticCoefficientLabel:
+        return f.lblBC;
+    case F::MuzzleVelocityLabel:
+        return f.lblMV;
+    case F::BulletStyleWeight:
+        return f.lblBulletStyleWeight;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString TfrmMainWindow::fieldText(Field field) const {
+    QWidget* w = fieldWidget(*ui, field);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    return static_cast<QLabel*>(w)->text();
+}
+
+void TfrmMainWindow::setFieldText(Field field, const QString& text) {
+    QWidget* w = fieldWidget(*ui, field);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else
+        static_cast<QLabel*>(w)->setText(text);
+}
+
+bool TfrmMainWindow::metresChecked() const {
+    return ui->mnuMetres->isChecked();
+}
+
+bool TfrmMainWindow::yardsChecked() const {
+    return ui->mnuYards->isChecked();
+}
+
+void TfrmMainWindow::updateWindDisplay(const QString& directionText, const QString& speedText) {
+    showWindDirection({ui->imgWindDirIcon, ui->ImageCWRL, ui->lblCrosswindspeed},
+                      ui->mnuShowWindDrift->isChecked(), directionText, speedText);
 }
 
 void TfrmMainWindow::changeEvent(QEvent* event) {

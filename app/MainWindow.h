@@ -4,15 +4,16 @@
 // target picture, the menus, and the user's state from one run to the next.
 //
 //   start-up (FormShow): usersettings row + settings.dat --> fields, store, menus
-//   record windows, menus, dialogs  --texts-->  main window's fields (ui->txt...)
+//   record windows, menus, dialogs  --texts-->  main window's fields (setFieldText)
 //   btnQuarnClick: fields + atmosphere dialog --> store --> engine (zero, target)
 //                  --> display texts in the store --> target, corrections, figures
 //   closing (FormCloseQuery): checks --> settings.dat + usersettings row
 //
-// Other windows drive it by its names: ui->txtTargetRange, ui->txtmuzzlevelocity ...
-// are its controls, btnQuarnClick() its one recalculation entry.
+// Other windows read and fill its fields through fieldText / setFieldText and
+// recalculate through btnQuarnClick(). The menus that open windows of the folders
+// above announce it by a signal, which program/ connects.
 
-#include "platform/Database.h"
+#include "Database.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -21,10 +22,13 @@
 #include <optional>
 #include <vector>
 
-#include "ui_MainWindow.h"
+namespace Ui {
+class TfrmMainWindow;
+}
 
 struct TargetKind;
 enum class CorrectionUnit;
+class UserStatePlaces;
 
 class TfrmMainWindow : public QMainWindow {
     Q_OBJECT
@@ -33,8 +37,36 @@ public:
     explicit TfrmMainWindow(QWidget* parent = nullptr);
     ~TfrmMainWindow() override;
 
-    // The controls and menu items of the window, by their names.
-    const std::unique_ptr<Ui::TfrmMainWindow> ui;
+    // The fields that other windows read and fill: the current load and gun, the
+    // ranges and the firing angle (edits), and the load's labels.
+    enum class Field {
+        MuzzleVelocity,            // txtmuzzlevelocity
+        BallisticCoefficient,      // txtballisticcoefficient
+        BulletWeight,              // txtbulletweight
+        SightHeight,               // txtsightheight
+        PowderCharge,              // txtPowderCharge
+        GunWeight,                 // txtGunWeight
+        TargetRange,               // txtTargetRange
+        ZeroRange,                 // txtZeroRange
+        FiringAngle,               // txtFiringAngle
+        LoadDescription,           // lblLoadDes
+        Manufacturer,              // lblMNF
+        BallisticCoefficientLabel, // lblBC
+        MuzzleVelocityLabel,       // lblMV
+        BulletStyleWeight,         // lblBulletStyleWeight
+    };
+    QString fieldText(Field field) const;
+    void setFieldText(Field field, const QString& text);
+    // The range unit the menus have checked (neither after a start-up row that named
+    // another unit).
+    bool metresChecked() const;
+    bool yardsChecked() const;
+    // The wind display under the target for a direction and speed as the atmosphere
+    // dialog holds them; the arrow shows only while the drift display is on.
+    void updateWindDisplay(const QString& directionText, const QString& speedText);
+    // Where start-up puts the usersettings row and the closing check collects it;
+    // without one the row is neither applied nor written back.
+    void setUserStatePlaces(UserStatePlaces* places) { userStatePlaces_ = places; }
 
     // Start-up: the version, the user's state, the target, unit, speed, drift display
     // and window sizes, then the first calculation. Runs once, just after the first
@@ -123,9 +155,18 @@ public:
     void GetFilePath();
     void Open(const QString& path);
 
-    // The path text of this window's last calculation: other windows leave their own
-    // numbers in the store's vBulletPath, the lock-in sentence needs this one.
-    QString lastPathText() const { return sLastPathText; }
+signals:
+    // The menus and buttons that open windows of the folders above this one.
+    void myGunsRequested();
+    void myLoadsRequested();
+    void sightInTargetRequested();
+    void optimiseLoadRequested();
+    void ballisticReportRequested();
+    void graphTrajectoryRequested();
+    void clicksZeroRequested();
+    void gunRecoilRequested();
+    void compareLoadsRequested();
+    void backupRestoreRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -133,6 +174,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const std::unique_ptr<Ui::TfrmMainWindow> ui;
+
     // Construction, in this order.
     void createMenus();
     void createPictures();
@@ -171,10 +214,13 @@ private:
     void setRangeUnit(bool metres);
     void showWindTexts();
 
+    // The path text of this window's last calculation: other windows leave their own
+    // numbers in the store's vBulletPath, the lock-in sentence needs this one.
     QString sLastPathText;
     std::optional<Database> SQLRecallSettings;
     // The row as start-up read it, and whether it was applied whole: only then is
     // it written back at exit.
     QStringList sUserSettingsAsRead;
     bool bUserSettingsApplied = false;
+    UserStatePlaces* userStatePlaces_ = nullptr;
 };

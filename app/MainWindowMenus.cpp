@@ -1,26 +1,17 @@
-// The main window's menus and its two record buttons: the windows they open (modal
-// ones wait until they close, the report, graph and comparison open beside), the
-// range unit, and the help pages.
-#include "app/MainWindow.h"
+// The main window's menus and its two record buttons: the dialogs of this folder
+// they open, the windows of the folders above they ask for (program/MainMenus.cpp
+// opens those), the range unit, and the help pages.
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-#include "app/About.h"
-#include "app/AtmosphericConditions.h"
-#include "app/Settings.h"
-#include "app/Windows.h"
-#include "calculators/ClicksToZero.h"
-#include "calculators/GunRecoil.h"
-#include "calculators/OptimizeLoad.h"
-#include "calculators/SightInTarget.h"
-#include "outputs/BallisticsReport.h"
-#include "outputs/CompareLoads.h"
-#include "outputs/GraphTrajectory.h"
-#include "records/BackupRestoreData.h"
-#include "records/myGuns.h"
-#include "records/myLoads.h"
+#include "About.h"
+#include "AtmosphericConditions.h"
+#include "Settings.h"
+#include "WindowRegistry.h"
 
+#include "DataFolder.h"
 #include "ShotStore.h"
-#include "platform/DataFolder.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 namespace {
 
@@ -30,38 +21,38 @@ const QString kLatestVersionPage = QStringLiteral("https://quarn.example/latest-
 } // namespace
 
 void TfrmMainWindow::mnuMyGunsClick() {
-    forms().frmMyGuns->exec();
+    emit myGunsRequested();
 }
 void TfrmMainWindow::btnMyGunsClick() {
-    forms().frmMyGuns->exec();
+    emit myGunsRequested();
 }
 void TfrmMainWindow::mnuMyLoadsClick() {
-    forms().frmMyLoads->exec();
+    emit myLoadsRequested();
 }
 void TfrmMainWindow::btnMyLoadsClick() {
-    forms().frmMyLoads->exec();
+    emit myLoadsRequested();
 }
 
 void TfrmMainWindow::mnuSightInTrgClick() {
-    forms().frmSightInTarget->exec();
+    emit sightInTargetRequested();
 }
 
 void TfrmMainWindow::mnuChangeAtmosphericConditionsClick() {
-    forms().frmAtmosphere->exec();
+    windowRegistry().frmAtmosphere->exec();
 }
 
 void TfrmMainWindow::mnuSetWindSpeedDirClick() {
-    forms().frmAtmosphere->exec();
+    windowRegistry().frmAtmosphere->exec();
 }
 
 void TfrmMainWindow::mnuTargetSpeedClick() {
     store().bTargetSpeedFocus = true;
-    forms().frmSettings->exec();
+    windowRegistry().frmSettings->exec();
 }
 
 void TfrmMainWindow::mnuRangeDefaultsClick() {
     store().bTargetSpeedFocus = false;
-    forms().frmSettings->exec();
+    windowRegistry().frmSettings->exec();
 }
 
 // The ranges are not converted: the unit's default ranges replace both, also when
@@ -72,11 +63,9 @@ void TfrmMainWindow::setRangeUnit(bool metres) {
     ui->mnuMetres->setChecked(metres);
     ui->mnuYards->setChecked(!metres);
     st.sRangeUnitName = metres ? QStringLiteral("Metres") : QStringLiteral("Yards");
-    const auto& defaults = *forms().frmSettings->ui;
-    ui->txtTargetRange->setText(metres ? defaults.txtTargetRangeMetres->text()
-                                       : defaults.txtTargetRangeYards->text());
-    ui->txtZeroRange->setText(metres ? defaults.txtZeroRangeMetres->text()
-                                     : defaults.txtZeroRangeYards->text());
+    const TfrmSettings& defaults = *windowRegistry().frmSettings;
+    ui->txtTargetRange->setText(defaults.defaultTargetRange(metres));
+    ui->txtZeroRange->setText(defaults.defaultZeroRange(metres));
     btnQuarnClick();
 }
 
@@ -92,31 +81,31 @@ void TfrmMainWindow::mnuExitClick() {
 }
 
 void TfrmMainWindow::mnuOptimiseLoadClick() {
-    forms().frmOptimizeLoad->exec();
+    emit optimiseLoadRequested();
 }
 
 void TfrmMainWindow::mnuBallisticReportClick() {
-    forms().frmBallisticReport->show();
+    emit ballisticReportRequested();
 }
 
 void TfrmMainWindow::mnuGraphTrajectoryClick() {
-    forms().frmGraphTrajectory->openForSingleLoad();
+    emit graphTrajectoryRequested();
 }
 
 void TfrmMainWindow::mnuClicksZeroClick() {
-    forms().frmClicksZero->exec();
+    emit clicksZeroRequested();
 }
 
 void TfrmMainWindow::mnuGunPistolRecoilClick() {
-    forms().frmGunRecoil->exec();
+    emit gunRecoilRequested();
 }
 
 void TfrmMainWindow::mnuCompareLoadsClick() {
-    forms().frmCompareLoads->show();
+    emit compareLoadsRequested();
 }
 
 void TfrmMainWindow::mnuSaveToDiskClick() {
-    forms().frmBackupRestore->exec();
+    emit backupRestoreRequested();
 }
 
 void TfrmMainWindow::GetFilePath() {
@@ -124,7 +113,7 @@ void TfrmMainWindow::GetFilePath() {
 }
 
 void TfrmMainWindow::Open(const QString& path) {
-    ::ui().openPage(path);
+    uiService().openPage(path);
 }
 
 void TfrmMainWindow::mnuContentsClick() {
@@ -137,5 +126,5 @@ void TfrmMainWindow::mnuLatestVersionClick() {
 }
 
 void TfrmMainWindow::mnuAboutClick() {
-    forms().frmAbout->exec();
+    windowRegistry().frmAbout->exec();
 }

@@ -1,9 +1,10 @@
 // Sight corrections and lock-in sights of the main window: the correction unit, the
 // two correction labels on the target, and the mode that keeps the sights set for
 // the zero range while other target ranges are looked at.
-#include "app/MainWindow.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-#include "app/SightCorrections.h"
+#include "SightCorrections.h"
 
 #include "ShotStore.h"
 #include "TextNumber.h"

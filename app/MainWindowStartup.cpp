@@ -1,21 +1,22 @@
 // The user's state across runs: start-up restores it (the usersettings row, then
 // the target, unit, speed, drift display and window sizes) and runs the first
 // calculation; the closing check saves it (settings.dat and the row).
-#include "app/MainWindow.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-#include "app/Settings.h"
-#include "app/SightCorrections.h"
-#include "app/TargetGeometry.h"
-#include "app/UserSettings.h"
-#include "app/WindowSizes.h"
-#include "app/Windows.h"
+#include "Settings.h"
+#include "SightCorrections.h"
+#include "TargetGeometry.h"
+#include "UserSettings.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
+#include "DataFolder.h"
 #include "ShotStore.h"
+#include "SizePair.h"
+#include "TextFile.h"
 #include "TextNumber.h"
-#include "platform/DataFolder.h"
-#include "platform/SizePair.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void TfrmMainWindow::FormShow() {
         // Any other failure ends the steps quietly; the calculation below still runs.
     }
     if (conversionFailed) {
-        ::ui().showMessage(kDecimalSettingsMessage);
+        uiService().showMessage(kDecimalSettingsMessage);
         close();
     }
     btnQuarnClick();
@@ -86,13 +87,13 @@ void TfrmMainWindow::GetUserSettings() {
         SQLRecallSettings.emplace(store().sDataPath + kUserDatabase, Database::Mode::ReadWrite);
         rows = readUserSettingsRows(*SQLRecallSettings);
     } catch (const DatabaseError&) {
-        ::ui().showMessage(kDatabaseMessage);
+        uiService().showMessage(kDatabaseMessage);
         return;
     }
     // A table with fewer columns than the row has is not the user's state.
     for (const QStringList& row : rows) {
         if (row.size() < kUserSettingsColumns) {
-            ::ui().showMessage(kDatabaseMessage);
+            uiService().showMessage(kDatabaseMessage);
             return;
         }
     }
@@ -104,8 +105,10 @@ void TfrmMainWindow::ShowSelectResults(const std::vector<QStringList>& rows) {
         return;
     // Were there several rows, the last would win, as it does in the places.
     sUserSettingsAsRead = rows.back().mid(0, kUserSettingsColumns);
+    if (!userStatePlaces_)
+        return;
     for (const QStringList& row : rows)
-        applyUserSettings(row);
+        userStatePlaces_->apply(row);
     bUserSettingsApplied = true;
 }
 
@@ -137,7 +140,7 @@ void TfrmMainWindow::applyRangeUnitName() {
 
 void TfrmMainWindow::applyTargetSpeed() {
     ShotStore& st = store();
-    const QString speedText = forms().frmSettings->ui->txtTargetSpeed->text();
+    const QString speedText = windowRegistry().frmSettings->targetSpeedText();
     const QString& unit = st.sTargetSpeedUnits;
     if (!targetSpeedFeetPerSecond(unit, 0))
         return; // another unit code sets nothing
@@ -190,14 +193,14 @@ void TfrmMainWindow::saveUserState() {
     try {
         writeWindowSizes(st.sDataPath + kSettingsFile);
     } catch (const FileError& e) {
-        ::ui().showMessage(e.message());
+        uiService().showMessage(e.message());
     }
     // A row applied only in part holds layout texts after the failing column; it is
     // not written over the user's saved state.
-    if (!bUserSettingsApplied || !SQLRecallSettings)
+    if (!bUserSettingsApplied || !SQLRecallSettings || !userStatePlaces_)
         return;
     try {
-        writeUserSettingsRow(*SQLRecallSettings, collectUserSettings(sUserSettingsAsRead));
+        writeUserSettingsRow(*SQLRecallSettings, userStatePlaces_->collect(sUserSettingsAsRead));
     } catch (const QuarnError&) {
         // A failed update leaves the row as it was; nothing to tell at exit.
     }
@@ -207,5 +210,5 @@ void TfrmMainWindow::mnuResetSizesClick() {
     const WindowSize& main = defaultWindowSizes()[sizepair::MainWindow];
     resize(main.clientWidth, main.clientHeight);
     resetWindowSizes(sizepair::MainWindow + 1);
-    ::ui().showMessage(QStringLiteral("ALL Quarn! Windows set back to default size"));
+    uiService().showMessage(QStringLiteral("ALL Quarn! Windows set back to default size"));
 }

@@ -1,13 +1,14 @@
 // The target picture of the main window: the nine target kinds, the bullet marker
 // with its on/off-target decision and path box, and the drift display that moves
 // the marker by the wind and shows the wind's speed and direction.
-#include "app/MainWindow.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-#include "app/AtmosphericConditions.h"
-#include "app/SightCorrections.h"
-#include "app/TargetGeometry.h"
-#include "app/WindDirections.h"
-#include "app/Windows.h"
+#include "AtmosphericConditions.h"
+#include "SightCorrections.h"
+#include "TargetGeometry.h"
+#include "WindDirections.h"
+#include "WindowRegistry.h"
 
 #include "ShotStore.h"
 #include "TextNumber.h"
@@ -156,9 +157,10 @@ void TfrmMainWindow::WindDriftPosition() {
 }
 
 void TfrmMainWindow::showWindTexts() {
-    const auto& atmosphere = *forms().frmAtmosphere->ui;
+    using A = TfrmAtmosphere::Field;
+    const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
     showWindDirection({ui->imgWindDirIcon, ui->ImageCWRL, ui->lblCrosswindspeed}, true,
-                      atmosphere.txtWindDirection->text(), atmosphere.txtwindspeed->text());
+                      atmosphere.fieldText(A::WindDirection), atmosphere.fieldText(A::WindSpeed));
 }
 
 void TfrmMainWindow::mnuShowWindDriftClick() {

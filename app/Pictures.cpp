@@ -1,6 +1,5 @@
-#include "app/Pictures.h"
+#include "Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -108,14 +107,4 @@ QPixmap aboutPixmap(int size) {
     p.setPen(QColor(0xF8, 0xF5, 0x6C));
     p.drawText(band, Qt::AlignCenter, QStringLiteral("Quarn!"));
     return pixmap;
-}
-
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }

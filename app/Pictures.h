@@ -21,17 +21,3 @@ QPixmap compassRosePixmap(int size);
 QPixmap calmWindPixmap(int width, int height);
 // The picture of the About box: a ring target with a bullet hole and the name.
 QPixmap aboutPixmap(int size);
-
-// A label that reports a click, for pictures and links that act like buttons.
-class ClickableLabel : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit ClickableLabel(QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};

@@ -1,15 +1,17 @@
-#include "app/Settings.h"
+#include "Settings.h"
+#include "ui_Settings.h"
 
-#include "app/InputChecks.h"
-#include "app/MainWindow.h"
-#include "app/WindowSizes.h"
-#include "app/Windows.h"
+#include "InputChecks.h"
+#include "MainWindow.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
+#include "Ballistics.h"
+#include "Guard.h"
 #include "ShotStore.h"
+#include "SizePair.h"
 #include "TextNumber.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <QCloseEvent>
 
@@ -50,9 +52,9 @@ std::optional<double> targetSpeedFeetPerSecond(const QString& unitCode, double s
     if (unitCode == QLatin1String("1"))
         return speed;
     if (unitCode == QLatin1String("2"))
-        return speed * 1.466;
+        return speed * kMphToFps;
     if (unitCode == QLatin1String("3"))
-        return (speed / 1.6) * 1.466;
+        return (speed / 1.6) * kMphToFps;
     if (unitCode == QLatin1String("4"))
         return speed * 3.28;
     return std::nullopt;
@@ -69,6 +71,18 @@ TfrmSettings::TfrmSettings(QWidget* parent)
 
 TfrmSettings::~TfrmSettings() = default;
 
+QString TfrmSettings::targetSpeedText() const {
+    return ui->txtTargetSpeed->text();
+}
+
+QString TfrmSettings::defaultTargetRange(bool metres) const {
+    return (metres ? ui->txtTargetRangeMetres : ui->txtTargetRangeYards)->text();
+}
+
+QString TfrmSettings::defaultZeroRange(bool metres) const {
+    return (metres ? ui->txtZeroRangeMetres : ui->txtZeroRangeYards)->text();
+}
+
 void TfrmSettings::FormShow() {
     ShotStore& st = store();
     applySizePair(*this, st.WindowSizes[sizepair::Settings]);
@@ -76,7 +90,7 @@ void TfrmSettings::FormShow() {
         if (st.sTargetSpeedUnits == QLatin1String(unit.code))
             ((*ui).*unit.button)->setChecked(true);
 
-    if (forms().frmMainWindow->ui->mnuYards->isChecked())
+    if (windowRegistry().frmMainWindow->yardsChecked())
         ui->txtTargetRangeYards->setFocus();
     else
         ui->txtTargetRangeMetres->setFocus();
@@ -88,13 +102,13 @@ void TfrmSettings::FormShow() {
 bool TfrmSettings::rangesPass() {
     for (QLineEdit* edit : {ui->txtTargetRangeYards, ui->txtTargetRangeMetres}) {
         if (!wholeNumberWithin(edit->text(), 1, kMaxDefaultRange)) {
-            ::ui().showMessage(QStringLiteral("Enter Target Range between 1 and 1500"));
+            uiService().showMessage(QStringLiteral("Enter Target Range between 1 and 1500"));
             return false;
         }
     }
     for (QLineEdit* edit : {ui->txtZeroRangeYards, ui->txtZeroRangeMetres}) {
         if (!wholeNumberWithin(edit->text(), 1, kMaxDefaultRange)) {
-            ::ui().showMessage(QStringLiteral("Enter Zero Range between 1 and 1500"));
+            uiService().showMessage(QStringLiteral("Enter Zero Range between 1 and 1500"));
             return false;
         }
     }
@@ -107,13 +121,12 @@ void TfrmSettings::cmdOkClick() {
         ui->txtTargetSpeed->setText(QStringLiteral("10"));
     if (!rangesPass())
         return;
-    TfrmMainWindow& main = *forms().frmMainWindow;
-    if (main.ui->mnuMetres->isChecked()) {
-        main.ui->txtTargetRange->setText(ui->txtTargetRangeMetres->text());
-        main.ui->txtZeroRange->setText(ui->txtZeroRangeMetres->text());
-    } else if (main.ui->mnuYards->isChecked()) {
-        main.ui->txtTargetRange->setText(ui->txtTargetRangeYards->text());
-        main.ui->txtZeroRange->setText(ui->txtZeroRangeYards->text());
+    TfrmMainWindow& main = *windowRegistry().frmMainWindow;
+    using F = TfrmMainWindow::Field;
+    if (main.metresChecked() || main.yardsChecked()) {
+        const bool metres = main.metresChecked();
+        main.setFieldText(F::TargetRange, defaultTargetRange(metres));
+        main.setFieldText(F::ZeroRange, defaultZeroRange(metres));
     }
     close();
 }
@@ -132,7 +145,7 @@ bool TfrmSettings::FormCloseQuery() {
     for (const CloseCheck& check : kCloseChecks) {
         QLineEdit* edit = (*ui).*check.edit;
         if (!wholeNumberWithin(edit->text(), check.low, kMaxDefaultRange)) {
-            ::ui().showMessage(QString::fromLatin1(check.message));
+            uiService().showMessage(QString::fromLatin1(check.message));
             edit->setFocus();
             return false;
         }
@@ -157,7 +170,7 @@ void TfrmSettings::FormClose() {
     const double speed = textnum::toFloat(ui->txtTargetSpeed->text());
     if (const auto fps = targetSpeedFeetPerSecond(st.sTargetSpeedUnits, speed))
         st.vTargetSpeedSetting = D(*fps);
-    forms().frmMainWindow->btnQuarnClick();
+    windowRegistry().frmMainWindow->btnQuarnClick();
 }
 
 void TfrmSettings::showEvent(QShowEvent* event) {

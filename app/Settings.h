@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
-#include "ui_Settings.h"
+namespace Ui {
+class TfrmSettings;
+}
 
 // A speed in the unit of a target-speed unit code ("1" feet per second, "2" miles
 // per hour, "3" kilometres per hour, "4" metres per second) in feet per second;
@@ -25,8 +27,11 @@ public:
     explicit TfrmSettings(QWidget* parent = nullptr);
     ~TfrmSettings() override;
 
-    // The controls of the dialog, by their names.
-    const std::unique_ptr<Ui::TfrmSettings> ui;
+    // The speed of a moving target as typed, in the unit of the radio buttons.
+    QString targetSpeedText() const;
+    // The default target and zero ranges of a unit, as typed.
+    QString defaultTargetRange(bool metres) const;
+    QString defaultZeroRange(bool metres) const;
 
     void FormShow();
     void cmdOkClick();
@@ -44,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const std::unique_ptr<Ui::TfrmSettings> ui;
+
     // The check both APPLY buttons share; its messages leave the focus alone.
     bool rangesPass();
 };

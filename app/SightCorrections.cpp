@@ -1,4 +1,4 @@
-#include "app/SightCorrections.h"
+#include "SightCorrections.h"
 
 #include "TextNumber.h"
 

@@ -1,4 +1,4 @@
-#include "app/TargetGeometry.h"
+#include "TargetGeometry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/TargetPicture.h"
+#include "TargetPicture.h"
 
-#include "app/TargetGeometry.h"
+#include "TargetGeometry.h"
 
 #include <QChildEvent>
 #include <QPainter>

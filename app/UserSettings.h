@@ -7,9 +7,9 @@
 //   the same places at exit --> one UPDATE of 73 bound values at rowid 1
 //
 // The column table below is the one description of the row: its names and order
-// are the file format. A window that does not have the control a column names (a
-// window still waiting to be built) leaves the text of the last read with the row,
-// so it goes back unchanged.
+// are the file format. The places span the windows of every folder, so the program
+// (program/UserState.h) puts the values there and collects them; the main window
+// reaches it through UserStatePlaces.
 
 #include <QString>
 #include <QStringList>
@@ -56,10 +56,15 @@ std::vector<QStringList> readUserSettingsRows(Database& db);
 // Raises DatabaseError; returns the number of rows changed (0 without a row 1).
 int writeUserSettingsRow(Database& db, const QStringList& values);
 
-// Puts the values of one row into their places, in column order. A value that must
-// be a whole number and is not raises ConversionError; the columns before it keep
-// their new values. Needs the window set.
-void applyUserSettings(const QStringList& values);
-// The 73 values from their places. `asRead` is the row as start-up read it: the
-// reserved column and the controls no window has come from there.
-QStringList collectUserSettings(const QStringList& asRead);
+// The places of the columns during the run.
+class UserStatePlaces {
+public:
+    virtual ~UserStatePlaces() = default;
+    // Puts the values of one row into their places, in column order. A value that
+    // must be a whole number and is not raises ConversionError; the columns before it
+    // keep their new values.
+    virtual void apply(const QStringList& values) = 0;
+    // The 73 values from their places. `asRead` is the row as start-up read it: the
+    // reserved column and the controls no window has come from there.
+    virtual QStringList collect(const QStringList& asRead) const = 0;
+};

@@ -1,8 +1,8 @@
-#include "app/WindDirections.h"
+#include "WindDirections.h"
 
+#include "DataFolder.h"
+#include "Pictures.h"
 #include "ShotStore.h"
-#include "app/Pictures.h"
-#include "platform/DataFolder.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "app/WindowSizes.h"
+#include "WindowSizes.h"
 
+#include "TextFile.h"
 #include "TextNumber.h"
-#include "platform/TextFile.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -51,5 +51,3 @@ void BM_ZeroSearch300(benchmark::State& state) {
 BENCHMARK(BM_ZeroSearch300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-

@@ -1,19 +1,22 @@
-// Window benchmarks of the report and the graph: the .308 load (2650 ft/s, G1 0.462,
-// 168 gr, sight 1.5 in) with a 300-yard zero in the main window's fields, the standard
-// atmosphere in the dialog's. Each run forgets the remembered zero search first, as the
-// first generation after a change of load pays for it.
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "app/Windows.h"
-#include "outputs/BallisticsReport.h"
-#include "outputs/GraphTrajectory.h"
-#include "platform/Ui.h"
+// Window benchmarks of the report and the graph: the .308 demo load with a 300-yard
+// zero and a 10 mph wind from 3 o'clock. Each run forgets the remembered zero search
+// first, as the first generation after a change of load pays for it.
+#include "AtmosphericConditions.h"
+#include "BallisticsReport.h"
+#include "Controls.h"
+#include "DemoLoad.h"
+#include "GraphTrajectory.h"
+#include "MainWindow.h"
+#include "Ui.h"
+#include "WindowRegistry.h"
+#include "Windows.h"
 
 #include "Ballistics.h"
 #include "ShotStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QLineSeries>
 #include <QLocale>
 #include <QTableWidget>
@@ -41,34 +44,18 @@ public:
         QLocale::setDefault(QLocale::c());
         resetStore();
         windows_ = std::make_unique<WindowSet>();
+        placeDemoLoad(1000, 300);
         ShotStore& st = store();
-        st.sRangeUnitName = QStringLiteral("Yards");
-        st.vRangeUnitFactor = I(1);
-        st.iDragFunction = 1;
-        st.sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
-        st.vTargetSpeedSetting = D(0);
         st.sReportDriftUnit = QStringLiteral("inches");
         st.sReportZeroAdjUnit = QStringLiteral("clicks");
         st.sReportRangeMenu = QStringLiteral("mnu250010");
         st.sGraphTypeSingle = QStringLiteral("Path");
         st.sGraphRangeSingle = QStringLiteral("2500");
-
-        auto& m = *forms().frmMainWindow->ui;
-        m.mnuYards->setChecked(true);
-        m.txtmuzzlevelocity->setText(QStringLiteral("2650"));
-        m.txtballisticcoefficient->setText(QStringLiteral("0.462"));
-        m.txtbulletweight->setText(QStringLiteral("168"));
-        m.txtsightheight->setText(QStringLiteral("1.5"));
-        m.txtTargetRange->setText(QStringLiteral("1000"));
-        m.txtZeroRange->setText(QStringLiteral("300"));
-        m.txtFiringAngle->setText(QStringLiteral("0"));
-        auto& a = *forms().frmAtmosphere->ui;
-        a.txtTemperature->setText(QStringLiteral("59"));
-        a.txtAltitude->setText(QStringLiteral("0"));
-        a.txtpressure->setText(QStringLiteral("29.92"));
-        a.txtHumidity->setText(QStringLiteral("50"));
-        a.txtwindspeed->setText(QStringLiteral("10"));
-        a.txtWindDirection->setText(QStringLiteral("90"));
+        QWidget& main = *windowRegistry().frmMainWindow;
+        control<QAction>(main, "mnuYards")->setChecked(true);
+        QWidget& atmosphere = *windowRegistry().frmAtmosphere;
+        setField(atmosphere, "txtwindspeed", QStringLiteral("10"));
+        setField(atmosphere, "txtWindDirection", QStringLiteral("90"));
     }
     ~OutputsSetup() { setUi(nullptr); }
 
@@ -89,7 +76,7 @@ const ReportRangeItem& reportItem(const char* storedName) {
 // 251 rows: 2500 yards in steps of 10, grid and page included.
 void BM_Report2500x10(benchmark::State& state) {
     setup();
-    TfrmBallisticReport& report = *forms().frmBallisticReport;
+    TfrmBallisticReport& report = *windowRegistry().frmBallisticReport;
     report.show();
     const ReportRangeItem& item = reportItem("mnu250010");
     for (auto _ : state) {
@@ -97,7 +84,7 @@ void BM_Report2500x10(benchmark::State& state) {
         report.rangeItemClick(item);
         benchmark::DoNotOptimize(report.memoSaveReport.size());
     }
-    if (report.ui->Ballisticreportgrid->rowCount() != 251)
+    if (control<QTableWidget>(report, "Ballisticreportgrid")->rowCount() != 251)
         state.SkipWithError("the report did not fill 251 rows");
     report.close();
 }
@@ -106,7 +93,7 @@ BENCHMARK(BM_Report2500x10)->Unit(benchmark::kMillisecond);
 // 26 points: 2500 yards in steps of 100, the path of the main window's load.
 void BM_Graph2500(benchmark::State& state) {
     setup();
-    TfrmGraphTrajectory& graph = *forms().frmGraphTrajectory;
+    TfrmGraphTrajectory& graph = *windowRegistry().frmGraphTrajectory;
     graph.openForSingleLoad();
     const GraphRangeItem& range = *findGraphRange(QStringLiteral("2500"));
     for (auto _ : state) {

@@ -1,7 +1,6 @@
-#include "calculators/GunRecoil.h"
+#include "GunRecoil.h"
 
-TfrmGunRecoil::TfrmGunRecoil(QWidget* parent) : QDialog(parent)
-{
+TfrmGunRecoil::TfrmGunRecoil(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGunRecoil"));
     setWindowTitle(QStringLiteral("Gun Recoil"));
     resize(265, 347);

@@ -1,7 +1,6 @@
-#include "calculators/MVCalculations.h"
+#include "MVCalculations.h"
 
-TfrmMVCalculations::TfrmMVCalculations(QWidget* parent) : QDialog(parent)
-{
+TfrmMVCalculations::TfrmMVCalculations(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMVCalculations"));
     setWindowTitle(QStringLiteral("Muzzle Velocity"));
     resize(385, 406);

@@ -1,7 +1,6 @@
-#include "calculators/SightInTarget.h"
+#include "SightInTarget.h"
 
-TfrmSightInTarget::TfrmSightInTarget(QWidget* parent) : QDialog(parent)
-{
+TfrmSightInTarget::TfrmSightInTarget(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSightInTarget"));
     setWindowTitle(QStringLiteral("Sight-In/Zero Target"));
     resize(695, 484);

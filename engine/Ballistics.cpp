@@ -16,8 +16,6 @@ namespace {
 #define QF4(x) Number::f4Literal(x)
 
 constexpr double kPi = 3.14159265;
-// mph to ft/s, the factor used for miles per hour elsewhere in the program.
-constexpr double kMphToFps = 1.466;
 
 // The speed from its components as single-precision squares; the root in double.
 inline Number speedOf(Number vx, Number vy) {

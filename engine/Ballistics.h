@@ -15,6 +15,9 @@
 
 #include <cstdint>
 
+// Miles per hour in feet per second, for the wind and a moving target alike.
+inline constexpr double kMphToFps = 1.466;
+
 void CalculateBallistics();
 
 namespace ballistics {

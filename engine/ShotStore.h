@@ -61,6 +61,8 @@ struct WindowSize {
 
 inline constexpr int kWindowSizePairs = 19;
 
+// The tables of the store, one variable a line.
+// clang-format off
 #define QUARN_STORE_v(X)                                                                           \
     X(vBallisticCoefficient)                                                                       \
     X(vSightHeight)                                                                                \
@@ -261,6 +263,7 @@ inline constexpr int kWindowSizePairs = 19;
     X(aListGunMakeModels)                                                                          \
     X(aListGunCartridges)                                                                          \
     X(aListGunSightHeights)
+// clang-format on
 
 struct ShotStore {
 #define QUARN_DECLARE_TAGGED(name) Tagged name;

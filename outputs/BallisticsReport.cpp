@@ -1,14 +1,18 @@
-#include "outputs/BallisticsReport.h"
+#include "BallisticsReport.h"
+#include "ui_BallisticsReport.h"
 
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "app/SightCorrections.h"
-#include "app/Windows.h"
-#include "platform/DataFolder.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "MainWindowInputs.h"
+
+#include "AtmosphericConditions.h"
+#include "DataFolder.h"
+#include "Guard.h"
+#include "MainWindow.h"
+#include "SightCorrections.h"
+#include "SizePair.h"
+#include "TextFile.h"
+#include "Ui.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
 #include "ShotStore.h"
 
@@ -18,18 +22,17 @@
 
 namespace {
 
-// Lines 11 and 12 of settings.dat.
-constexpr int kSizePair = 5;
-
-struct UnitItem {
-    QAction* action;
-    const char* unit;
-};
+// Checks the item of `unit` and unchecks the others; items and units pair up in order.
+void checkUnitItem(std::span<QAction* const> items, std::span<const ReportUnit> units,
+                   const QString& unit) {
+    for (std::size_t i = 0; i < items.size() && i < units.size(); ++i)
+        items[i]->setChecked(unit == QLatin1String(units[i].unit));
+}
 
 } // namespace
 
 TfrmBallisticReport::TfrmBallisticReport(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui_TfrmBallisticReport>()) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmBallisticReport>()) {
     setObjectName(QStringLiteral("frmBallisticReport"));
     ui->setupUi(this);
     FormCreate();
@@ -93,16 +96,16 @@ void TfrmBallisticReport::closeEvent(QCloseEvent* event) {
 
 void TfrmBallisticReport::FormShow() {
     ShotStore& st = store();
-    applySizePair(*this, st.WindowSizes[kSizePair]);
+    applySizePair(*this, st.WindowSizes[sizepair::BallisticReport]);
     InitialBallisticReportConditions();
     hideCheckedColumnsAndSections();
-    ui->lblShowLoadDes->setText(forms().frmMainWindow->ui->lblLoadDes->text());
+    ui->lblShowLoadDes->setText(
+        windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription));
 
     // A showing that cannot read the main window leaves no snapshot behind: a later
     // generation tries again rather than computing a load the window does not name.
     inputs_.reset();
-    inputs_ = MainShotInputs::capture();
-    pageTexts_ = capturePageTexts(*inputs_);
+    inputs_ = captureMainShot();
 
     dReportScale = 1.0;
     ui->rdLarge->setChecked(true);
@@ -112,7 +115,7 @@ void TfrmBallisticReport::FormShow() {
 }
 
 bool TfrmBallisticReport::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::BallisticReport]);
     return true;
 }
 
@@ -168,12 +171,10 @@ void TfrmBallisticReport::showDriftUnitChecks(const QString& unit) {
     if (!line)
         return;
     sShowWindDrift = *line;
-    const UnitItem items[] = {{ui->mnuInchesWD, "inches"},
-                              {ui->mnuClicksWD, "clicks"},
-                              {ui->mnuMOAWD, "MOA"},
-                              {ui->mnuMILSWD, "MILS"}};
-    for (const UnitItem& item : items)
-        item.action->setChecked(unit == QLatin1String(item.unit));
+    // In the order of reportDriftUnits().
+    const std::array<QAction*, 4> items{ui->mnuInchesWD, ui->mnuClicksWD, ui->mnuMOAWD,
+                                        ui->mnuMILSWD};
+    checkUnitItem(items, reportDriftUnits(), unit);
 }
 
 void TfrmBallisticReport::showZeroAdjustUnitChecks(const QString& unit) {
@@ -181,10 +182,9 @@ void TfrmBallisticReport::showZeroAdjustUnitChecks(const QString& unit) {
     if (!line)
         return;
     store().sReportZeroAdjLabel = *line;
-    const UnitItem items[] = {
-        {ui->mnuClicks, "clicks"}, {ui->mnuMOA, "MOA"}, {ui->mnuMils, "MILS"}};
-    for (const UnitItem& item : items)
-        item.action->setChecked(unit == QLatin1String(item.unit));
+    // In the order of reportZeroAdjustUnits().
+    const std::array<QAction*, 3> items{ui->mnuClicks, ui->mnuMOA, ui->mnuMils};
+    checkUnitItem(items, reportZeroAdjustUnits(), unit);
 }
 
 void TfrmBallisticReport::setDriftUnit(const QString& unit) {
@@ -222,34 +222,38 @@ void TfrmBallisticReport::mnuMilsClick() {
 }
 
 const MainShotInputs& TfrmBallisticReport::shotInputs() {
-    if (!inputs_) {
-        inputs_ = MainShotInputs::capture();
-        pageTexts_ = capturePageTexts(*inputs_);
-    }
+    if (!inputs_)
+        inputs_ = captureMainShot();
     return *inputs_;
 }
 
-ReportPageTexts TfrmBallisticReport::capturePageTexts(const MainShotInputs& inputs) const {
-    const auto& main = *forms().frmMainWindow;
-    const auto& atmosphere = *forms().frmAtmosphere->ui;
+// The page names the gun, the bullet and the conditions as they are when it is
+// generated, like the rows it carries.
+ReportPageTexts TfrmBallisticReport::capturePageTexts() const {
+    using F = TfrmMainWindow::Field;
+    using A = TfrmAtmosphere::Field;
+    const TfrmMainWindow& main = *windowRegistry().frmMainWindow;
+    const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
     const ShotStore& st = store();
     ReportPageTexts t;
     t.gunCaption = main.windowTitle();
-    t.manufacturer = main.ui->lblMNF->text();
-    t.bulletStyleWeight = main.ui->lblBulletStyleWeight->text();
-    t.ballisticCoefficient = main.ui->txtballisticcoefficient->text();
-    t.muzzleVelocity = main.ui->txtmuzzlevelocity->text();
-    t.dragFunction = inputs.conditions.dragFunction;
+    t.manufacturer = main.fieldText(F::Manufacturer);
+    t.bulletStyleWeight = main.fieldText(F::BulletStyleWeight);
+    t.ballisticCoefficient = main.fieldText(F::BallisticCoefficient);
+    t.muzzleVelocity = main.fieldText(F::MuzzleVelocity);
+    t.dragFunction = st.iDragFunction;
     t.caseType = st.sCaseType;
     t.primerType = st.sPrimerType;
     t.powderType = st.sPowderType;
     t.powderCharge = st.sPowderCharge;
-    t.altitude = atmosphere.txtAltitude->text();
-    t.windSpeed = atmosphere.txtwindspeed->text();
+    t.altitude = atmosphere.fieldText(A::Altitude);
+    t.windSpeed = atmosphere.fieldText(A::WindSpeed);
     t.windDirection = st.sWindDirDesc + st.sWindDirSuffix;
-    t.humidity = atmosphere.txtHumidity->text();
-    t.pressure = atmosphere.txtpressure->text();
-    t.temperature = atmosphere.txtTemperature->text();
+    t.humidity = atmosphere.fieldText(A::Humidity);
+    t.pressure = atmosphere.fieldText(A::Pressure);
+    t.temperature = atmosphere.fieldText(A::Temperature);
+    t.optimumSights = st.sOptimumSights;
+    t.optimumPBR = st.sOptimumPBR;
     return t;
 }
 
@@ -282,7 +286,7 @@ void TfrmBallisticReport::GenerateReport() {
         inputs.apply();
         if (const std::optional<Number> clicks = scopeClickValue(st.sScopePrecision))
             st.vClickValue = *clicks;
-        sUnitsToDisplay = forms().frmMainWindow->ui->mnuYards->isChecked()
+        sUnitsToDisplay = windowRegistry().frmMainWindow->yardsChecked()
                               ? QStringLiteral("(Yards)")
                               : QStringLiteral("(Metres)");
         sSetScaleBallReport = scaleRule(dReportScale);
@@ -294,8 +298,6 @@ void TfrmBallisticReport::GenerateReport() {
             {RangeI, NoRow, st.sReportDriftUnit, st.sReportZeroAdjUnit, usableClickValue()});
         fillGrid(run.rows);
 
-        pageTexts_.optimumSights = st.sOptimumSights;
-        pageTexts_.optimumPBR = st.sOptimumPBR;
         ReportPageLayout layout;
         layout.sections = bSections;
         layout.columns = bColumns;
@@ -303,11 +305,11 @@ void TfrmBallisticReport::GenerateReport() {
         layout.unitsToDisplay = sUnitsToDisplay;
         layout.driftUnitLine = sShowWindDrift;
         layout.zeroAdjustLabel = st.sReportZeroAdjLabel;
-        memoSaveReport = reportPage(pageTexts_, layout, run.rows);
+        memoSaveReport = reportPage(capturePageTexts(), layout, run.rows);
         failure = run.failure;
     }
     if (!failure.isEmpty())
-        ::ui().showMessage(failure);
+        uiService().showMessage(failure);
 }
 
 void TfrmBallisticReport::fillGrid(const std::vector<ReportRow>& rows) {
@@ -374,15 +376,16 @@ void TfrmBallisticReport::mnuPrintReportClick() {
 }
 
 void TfrmBallisticReport::mnuSaveToFileClick() {
-    QString path = ::ui().saveFileName(QStringLiteral("Save Ballistics Report to HTML File..."),
-                                       QString(), QStringLiteral("HTML File (*.html)"));
+    QString path =
+        uiService().saveFileName(QStringLiteral("Save Ballistics Report to HTML File..."),
+                                 QString(), QStringLiteral("HTML File (*.html)"));
     if (path.isEmpty())
         return;
     // A name typed without an ending would not open in a browser.
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".html");
     writePage(path);
-    ::ui().showMessage(QStringLiteral("Ballistic Report Saved!"));
+    uiService().showMessage(QStringLiteral("Ballistic Report Saved!"));
 }
 
 void TfrmBallisticReport::mnuhelpClick() {
@@ -402,5 +405,5 @@ void TfrmBallisticReport::GetFilePath() {
 }
 
 void TfrmBallisticReport::Open(const QString& path) {
-    ::ui().openPage(path);
+    uiService().openPage(path);
 }

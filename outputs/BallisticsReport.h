@@ -2,16 +2,19 @@
 // The ballistic report: the main window's load tabulated from the muzzle out to a
 // chosen range at a chosen step, on screen and as an HTML page.
 //
-//   FormShow: main window + atmosphere --> snapshot of the engine inputs and page texts
+//   FormShow: main window + atmosphere --> snapshot of the engine inputs
 //   range / unit item, APPLY, Reset, PRINT PREVIEW --> GenerateReport:
-//       snapshot --> store --> rows (ReportTable) --> grid + page lines (ReportPage)
+//       snapshot --> store --> rows (ReportTable) --> grid
+//       rows + the main window's and atmosphere's texts now --> page lines (ReportPage)
 //   PRINT PREVIEW, Save Report --> page lines --> file (UTF-8, BOM, LF, QSaveFile)
 //
-// The snapshot is written back before every generation, so the report always shows
-// the load it was opened for, whatever another window left in the store meanwhile.
+// The load and conditions of the snapshot are written back before every generation,
+// so the report always shows the load it was opened for, whatever another window left
+// in the store meanwhile. The drag table and the range unit are the store's as they
+// stand: the report never writes them.
 
-#include "outputs/ReportPage.h"
-#include "outputs/ShotInputs.h"
+#include "ReportPage.h"
+#include "ShotInputs.h"
 
 #include <QMainWindow>
 
@@ -19,7 +22,9 @@
 #include <memory>
 #include <optional>
 
-#include "ui_BallisticsReport.h"
+namespace Ui {
+class TfrmBallisticReport;
+}
 
 class QCheckBox;
 
@@ -29,9 +34,6 @@ class TfrmBallisticReport : public QMainWindow {
 public:
     explicit TfrmBallisticReport(QWidget* parent = nullptr);
     ~TfrmBallisticReport() override;
-
-    // The controls and menu items of the window, by their names.
-    const std::unique_ptr<Ui_TfrmBallisticReport> ui;
 
     // Range step and row count (muzzle row included); 0 until a range item has run.
     std::int32_t RangeI = 0;
@@ -86,6 +88,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    const std::unique_ptr<Ui::TfrmBallisticReport> ui;
+
     void FormCreate();
     void connectHandlers();
     std::array<QCheckBox*, kReportColumnCount> columnBoxes() const;
@@ -99,12 +103,11 @@ private:
     void showZeroAdjustUnitChecks(const QString& unit);
 
     const MainShotInputs& shotInputs();
-    ReportPageTexts capturePageTexts(const MainShotInputs& inputs) const;
+    ReportPageTexts capturePageTexts() const;
     void setGridHeaders();
     void fillGrid(const std::vector<ReportRow>& rows);
     void writePage(const QString& path) const;
 
     // Taken when the window is shown; empty until a showing could read the main window.
     std::optional<MainShotInputs> inputs_;
-    ReportPageTexts pageTexts_;
 };

@@ -1,12 +1,10 @@
-#include "outputs/ChartValueMarks.h"
+#include "ChartValueMarks.h"
 
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QXYSeries>
-
-#include <cmath>
 
 #include <cmath>
 

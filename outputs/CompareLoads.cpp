@@ -1,7 +1,6 @@
-#include "outputs/CompareLoads.h"
+#include "CompareLoads.h"
 
-TfrmCompareLoads::TfrmCompareLoads(QWidget* parent) : QDialog(parent)
-{
+TfrmCompareLoads::TfrmCompareLoads(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCompareLoads"));
     setWindowTitle(QStringLiteral("Compare Loads"));
     resize(781, 618);

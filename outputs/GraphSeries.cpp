@@ -1,6 +1,6 @@
-#include "outputs/GraphSeries.h"
+#include "GraphSeries.h"
 
-#include "outputs/ShotInputs.h"
+#include "RangeFailure.h"
 
 #include "Ballistics.h"
 #include "Errors.h"

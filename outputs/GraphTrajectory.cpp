@@ -1,14 +1,18 @@
-#include "outputs/GraphTrajectory.h"
+#include "GraphTrajectory.h"
+#include "ui_GraphTrajectory.h"
 
-#include "outputs/ChartValueMarks.h"
+#include "MainWindowInputs.h"
 
-#include "app/MainWindow.h"
-#include "app/Windows.h"
-#include "platform/DataFolder.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "ChartValueMarks.h"
+
+#include "DataFolder.h"
+#include "Guard.h"
+#include "MainWindow.h"
+#include "SizePair.h"
+#include "TextFile.h"
+#include "Ui.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
 #include "ShotStore.h"
 #include "TextNumber.h"
@@ -31,16 +35,9 @@
 
 namespace {
 
-// Lines 17 and 18 of settings.dat.
-constexpr int kSizePair = 8;
-
 const QColor kSeriesColours[] = {QColor(0x05, 0xAF, 0xA8), QColor(0xF4, 0x12, 0x12),
                                  QColor(0xD5, 0xBE, 0x06)};
 const QColor kTitleColour(0x0A, 0x0A, 0x0B);
-
-[[noreturn]] void failSave(const QString& path, const QString& reason) {
-    throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
-}
 
 // The saved type and range of each mode.
 struct ModeSlots {
@@ -65,7 +62,7 @@ std::optional<ModeSlots> modeSlots(std::int32_t mode) {
 } // namespace
 
 TfrmGraphTrajectory::TfrmGraphTrajectory(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui_TfrmGraphTrajectory>()) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmGraphTrajectory>()) {
     setObjectName(QStringLiteral("frmGraphTrajectory"));
     ui->setupUi(this);
     createChart();
@@ -207,8 +204,7 @@ void TfrmGraphTrajectory::closeEvent(QCloseEvent* event) {
 void TfrmGraphTrajectory::FormShow() {
     ShotStore& st = store();
     st.bGraphMode = true;
-    dragFunctionAtShow_ = st.iDragFunction;
-    applySizePair(*this, st.WindowSizes[kSizePair]);
+    applySizePair(*this, st.WindowSizes[sizepair::GraphTrajectory]);
 
     checkTypeItem(nullptr);
     checkRangeItem(nullptr);
@@ -216,11 +212,10 @@ void TfrmGraphTrajectory::FormShow() {
     ui->mnuNo->setChecked(false);
     axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
 
-    // Mode 1 reads the main window's load on its first plot, so that a field the main
+    // Mode 1 reads the main window's load at each plot, so that a field the main
     // window would refuse stops the plot, not the showing.
     conditions_.reset();
-    mainLoad_.reset();
-    conditions_ = ShotConditions::capture();
+    conditions_ = captureConditions();
 
     if (const std::optional<ModeSlots> saved = modeSlots(st.iGraphMode)) {
         st.sGraphType = *saved->type;
@@ -243,7 +238,8 @@ void TfrmGraphTrajectory::FormShow() {
     const std::array<QLineSeries*, 3> series{Series1, Series2, Series3};
     if (st.iGraphMode == 1) {
         c->legend()->hide();
-        c->setTitle(forms().frmMainWindow->ui->lblLoadDes->text());
+        c->setTitle(
+            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription));
     } else if (st.iGraphMode == 2 || st.iGraphMode == 3) {
         c->setTitle(QString());
         c->legend()->show();
@@ -263,7 +259,7 @@ void TfrmGraphTrajectory::FormShow() {
 }
 
 bool TfrmGraphTrajectory::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::GraphTrajectory]);
     return true;
 }
 
@@ -271,8 +267,6 @@ void TfrmGraphTrajectory::FormClose() {
     ShotStore& st = store();
     st.bGraphMode = false;
     st.bRecalcOnActivate = true;
-    // The comparison modes borrowed the store's drag table for their loads.
-    st.iDragFunction = dragFunctionAtShow_;
     for (QLineSeries* s : {Series1, Series2, Series3}) {
         s->clear();
         for (QLegendMarker* marker : chart()->legend()->markers(s))
@@ -356,16 +350,15 @@ void TfrmGraphTrajectory::plotByMode() {
     }
     rescaleAxes();
     if (!plotFailure_.isEmpty())
-        ::ui().showMessage(plotFailure_);
+        uiService().showMessage(plotFailure_);
 }
 
 void TfrmGraphTrajectory::GraphSingle() {
+    const LoadInputs load = captureMainLoad();
     if (!conditions_)
-        conditions_ = ShotConditions::capture();
-    if (!mainLoad_)
-        mainLoad_ = LoadInputs::captureMainWindow();
+        conditions_ = captureConditions();
     conditions_->apply();
-    mainLoad_->apply();
+    load.apply();
     store().iGraphSeries = 0;
     GraphTrajectory();
 }
@@ -382,7 +375,7 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
     if (!comparedLoads_)
         return; // no comparison to read
     if (!conditions_)
-        conditions_ = ShotConditions::capture();
+        conditions_ = captureConditions();
     ShotStore& st = store();
     const ComparedLoads compared = comparedLoads_();
     const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
@@ -398,7 +391,8 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         st.vBallisticCoefficient = D(textnum::toFloat(load.ballisticCoefficient));
         st.iZeroRange = textnum::toInt(compared.zeroRange);
         st.iBulletWeight = textnum::toInt(load.bulletWeight);
-        st.vSightHeight = D(textnum::toFloat(forms().frmMainWindow->ui->txtsightheight->text()));
+        st.vSightHeight = D(textnum::toFloat(
+            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::SightHeight)));
         st.iDragFunction = drags[static_cast<std::size_t>(i)];
         GraphTrajectory();
     }
@@ -473,7 +467,7 @@ void TfrmGraphTrajectory::mnuNoClick() {
 void TfrmGraphTrajectory::mnuPrintGraphClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    if (!::ui().choosePrinter(printer, this))
+    if (!uiService().choosePrinter(printer, this))
         return;
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
@@ -488,7 +482,7 @@ void TfrmGraphTrajectory::mnuPrintGraphClick() {
 
 void TfrmGraphTrajectory::mnuSaveAsBitmapClick() {
     const QString path =
-        ::ui().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"));
+        uiService().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"));
     if (path.isEmpty())
         return;
     chart()->setBackgroundBrush(Qt::white);
@@ -499,25 +493,25 @@ void TfrmGraphTrajectory::saveChartBitmap(const QString& path) {
     const QImage image = ui->Chart1->grab().toImage();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        failSave(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     QImageWriter writer(&file, "bmp");
     if (!writer.write(image) || !file.flush()) {
         const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
                                                                             : file.errorString();
         file.cancelWriting();
-        failSave(path, reason);
+        throw cannotCreateFile(path, reason);
     }
     if (!file.commit())
-        failSave(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     // What is on the disk now must read back as the chart's picture.
     QImageReader check(path, "bmp");
     if (check.size() != image.size())
-        failSave(path, QStringLiteral("The saved file cannot be read back."));
+        throw cannotCreateFile(path, QStringLiteral("The saved file cannot be read back."));
 }
 
 void TfrmGraphTrajectory::MenuItem1Click() {
     QGuiApplication::clipboard()->setPixmap(ui->Chart1->grab());
-    ::ui().showMessage(QStringLiteral("Trajectory chart copied to clipboard!"));
+    uiService().showMessage(QStringLiteral("Trajectory chart copied to clipboard!"));
 }
 
 void TfrmGraphTrajectory::mnuNeedHelpClick() {
@@ -534,5 +528,5 @@ void TfrmGraphTrajectory::GetFilePath() {
 }
 
 void TfrmGraphTrajectory::Open(const QString& path) {
-    ::ui().openPage(path);
+    uiService().openPage(path);
 }

@@ -7,13 +7,14 @@
 //   FormShow: saved type and range of the mode --> menus, axes --> plot
 //   type / range item --> WhichGraphType --> GraphSingle | GraphDouble | GraphTriple
 //       --> inputs into the store --> GraphTrajectory: points (GraphSeries) --> series
-//   FormClose: type and range saved for the mode, borrowed drag table put back
+//   FormClose: type and range saved for the mode
 //
-// Mode 1 plots the load the main window held when the graph was shown (its title names
-// that load); the conditions taken then are put back before every plot.
+// Mode 1 plots the load the main window's fields hold at each plot, with the drag
+// table and range unit as they stand in the store; the conditions taken when the
+// graph was shown are put back before every plot.
 
-#include "outputs/GraphSeries.h"
-#include "outputs/ShotInputs.h"
+#include "GraphSeries.h"
+#include "ShotInputs.h"
 
 #include <QMainWindow>
 
@@ -22,7 +23,9 @@
 #include <memory>
 #include <optional>
 
-#include "ui_GraphTrajectory.h"
+namespace Ui {
+class TfrmGraphTrajectory;
+}
 
 class ChartValueMarks;
 class QChart;
@@ -35,9 +38,6 @@ class TfrmGraphTrajectory : public QMainWindow {
 public:
     explicit TfrmGraphTrajectory(QWidget* parent = nullptr);
     ~TfrmGraphTrajectory() override;
-
-    // The controls and menu items of the window, by their names (the chart view is Chart1).
-    const std::unique_ptr<Ui_TfrmGraphTrajectory> ui;
 
     QChart* chart() const;
     // Loads A, B and C of the comparison; Series1 alone in mode 1.
@@ -110,6 +110,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The chart view is Chart1.
+    const std::unique_ptr<Ui::TfrmGraphTrajectory> ui;
+
     void createChart();
     void connectHandlers();
     QLineSeries* seriesAt(int index) const;
@@ -126,11 +129,8 @@ private:
     QValueAxis* axisLeft_ = nullptr;
     QValueAxis* axisBottom_ = nullptr;
     std::function<ComparedLoads()> comparedLoads_;
-    // Taken when the window is shown: the conditions in every mode, the main window's
-    // load in mode 1 (on its first plot).
+    // Taken when the window is shown (or at the first plot after a showing that could
+    // not read them).
     std::optional<ShotConditions> conditions_;
-    std::optional<LoadInputs> mainLoad_;
-    // The drag table as the graph found it; the comparison modes borrow the store's.
-    std::int32_t dragFunctionAtShow_ = 0;
     QString plotFailure_;
 };

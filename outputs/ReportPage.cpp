@@ -1,4 +1,4 @@
-#include "outputs/ReportPage.h"
+#include "ReportPage.h"
 
 #include "TextNumber.h"
 

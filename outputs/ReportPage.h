@@ -4,7 +4,7 @@
 // atmosphere, optimum sight settings) and the bordered table of the shown columns.
 // Every text taken from the user's records or fields is HTML-escaped on the way in.
 
-#include "outputs/ReportTable.h"
+#include "ReportTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "outputs/ReportTable.h"
+#include "ReportTable.h"
 
-#include "outputs/ShotInputs.h"
+#include "RangeFailure.h"
 
 #include "Ballistics.h"
 #include "Errors.h"

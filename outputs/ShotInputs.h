@@ -1,25 +1,19 @@
 #pragma once
-// The engine inputs of the main window's shot, read from its fields and the
-// atmosphere dialog's exactly as its calculation reads them. The report and the graph
-// take one when they are shown and write it back into the store before every engine
-// run: the comparison, the graph's comparison modes and the calculators leave their
-// own loads and conditions in the store, and none of them may leak into a table or a
-// curve that is titled with the main window's load.
+// The engine inputs of a shot as the report and the graph hold them between runs,
+// and their writing into the store. Widget-free: MainWindowInputs.h reads them from
+// the main window and the atmosphere dialog.
 //
-//   main window + atmosphere dialog --capture()--> MainShotInputs --apply()--> store
+//   main window + atmosphere dialog --captureMainShot()--> MainShotInputs --apply()--> store
 //
-// A text that is not a number raises the platform's conversion message; a zero range
-// or firing angle that the main calculation would refuse raises its message.
+// The drag table and the range-unit factor are not part of it: every run uses them as
+// they stand in the store, as the load windows and the range-unit menus set them.
 
 #include "Number.h"
 #include "ShotStore.h"
 
-#include <QString>
-
 #include <cstdint>
 
-// Everything but the load: atmosphere, wind, firing angle, drag table, range unit and
-// the moving target's speed.
+// Everything but the load: atmosphere, wind, firing angle and the moving target's speed.
 struct ShotConditions {
     Number temperature;
     Number altitude;
@@ -28,11 +22,8 @@ struct ShotConditions {
     Number windSpeed;
     std::int32_t windDirection = 0;
     std::int32_t firingAngle = 0;
-    std::int32_t dragFunction = 0;
-    Tagged rangeUnitFactor;
     Tagged targetSpeed;
 
-    static ShotConditions capture();
     void apply() const;
 };
 
@@ -44,7 +35,6 @@ struct LoadInputs {
     std::int32_t bulletWeight = 0;
     Number sightHeight;
 
-    static LoadInputs captureMainWindow();
     void apply() const;
 };
 
@@ -52,14 +42,5 @@ struct MainShotInputs {
     ShotConditions conditions;
     LoadInputs load;
 
-    static MainShotInputs capture();
     void apply() const;
 };
-
-class QuarnError;
-
-// The one message for an engine run that failed at `failedRange` after the rows or
-// points up to `lastRange` were done; `what` ("report", "graph") names what ends there.
-// A failure other than a range out of reach keeps the engine's own words.
-QString unreachableRangeMessage(const QuarnError& failure, std::int32_t failedRange,
-                                std::int32_t lastRange, const QString& what);

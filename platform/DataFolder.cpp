@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "DataFolder.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

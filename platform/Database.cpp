@@ -1,4 +1,4 @@
-#include "platform/Database.h"
+#include "Database.h"
 
 #include <sqlite3.h>
 
@@ -163,4 +163,8 @@ void Database::execScript(const QString& sql) {
         sqlite3_free(error);
         throw DatabaseError(message);
     }
+}
+
+QString bindableText(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
 }

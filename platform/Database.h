@@ -22,6 +22,9 @@ public:
     using QuarnError::QuarnError;
 };
 
+// A null QString binds NULL; tables that hold texts get an empty text instead.
+QString bindableText(const QString& value);
+
 class Database {
 public:
     enum class Mode { ReadWrite, ReadOnly };

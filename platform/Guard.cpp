@@ -1,7 +1,7 @@
-#include "platform/Guard.h"
+#include "Guard.h"
 
 #include "Errors.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <exception>
 
@@ -10,11 +10,11 @@ bool guard(const std::function<void()>& f) {
         f();
         return true;
     } catch (const QuarnError& error) {
-        ui().showMessage(error.message());
+        uiService().showMessage(error.message());
     } catch (const std::exception& error) {
-        ui().showMessage(QString::fromUtf8(error.what()));
+        uiService().showMessage(QString::fromUtf8(error.what()));
     } catch (...) {
-        ui().showMessage(QStringLiteral("An unexpected error ended the operation."));
+        uiService().showMessage(QStringLiteral("An unexpected error ended the operation."));
     }
     return false;
 }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-// Runs f; a QuarnError (or any std::exception) is shown with ui().showMessage().
+// Runs f; a QuarnError (or any std::exception) is shown with uiService().showMessage().
 // Returns false when f ended with an exception.
 bool guard(const std::function<void()>& f);
 

@@ -1,9 +1,9 @@
 #pragma once
 // The Ui of the running program: Qt's message boxes and dialogs, the override
-// cursor, and QDesktopServices for pages. ui() hands out one of these unless a test
+// cursor, and QDesktopServices for pages. uiService() hands out one of these unless a test
 // installed its fake.
 
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "platform/SizePair.h"
+#include "SizePair.h"
 
 #include "ShotStore.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +12,12 @@ QString displayPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-[[noreturn]] void failWrite(const QString& path, const QString& reason) {
-    throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(displayPath(path), reason));
-}
-
 } // namespace
+
+FileError cannotCreateFile(const QString& path, const QString& reason) {
+    return FileError(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(displayPath(path), reason));
+}
 
 void writeTextLines(const QString& path, const QStringList& lines) {
     QByteArray bytes = kByteOrderMark;
@@ -27,16 +28,16 @@ void writeTextLines(const QString& path, const QStringList& lines) {
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        failWrite(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
     // commit() does not notice a final flush that failed (a full disk, a size limit)
     // and would put the truncated file in place, so every byte is pushed out first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        failWrite(path, reason);
+        throw cannotCreateFile(path, reason);
     }
     if (!file.commit())
-        failWrite(path, file.errorString());
+        throw cannotCreateFile(path, file.errorString());
 }
 
 QStringList readTextLines(const QString& path) {

@@ -12,6 +12,9 @@ public:
     using QuarnError::QuarnError;
 };
 
+// The error of a file that could not be written, with the system's reason.
+FileError cannotCreateFile(const QString& path, const QString& reason);
+
 // Raises FileError with the system's reason when the file cannot be written.
 void writeTextLines(const QString& path, const QStringList& lines);
 // The lines of a text file, with or without a byte-order mark, LF or CRLF; raises

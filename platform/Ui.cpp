@@ -1,6 +1,6 @@
-#include "platform/Ui.h"
+#include "Ui.h"
 
-#include "platform/QtUi.h"
+#include "QtUi.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -40,7 +40,7 @@ QString boxTitle() {
 
 } // namespace
 
-UiService& ui() {
+UiService& uiService() {
     return installedUi ? *installedUi : qtUi();
 }
 

@@ -32,7 +32,7 @@ public:
 };
 
 // The process's Ui (a QtUi unless a test installed another one).
-UiService& ui();
+UiService& uiService();
 // Installs `replacement` (not owned) until the returned previous one is put back;
 // nullptr restores the Qt implementation.
 UiService* setUi(UiService* replacement);
@@ -40,8 +40,8 @@ UiService* setUi(UiService* replacement);
 // The busy cursor for the lifetime of the object.
 class BusyCursor {
 public:
-    BusyCursor() { ui().setBusy(true); }
-    ~BusyCursor() { ui().setBusy(false); }
+    BusyCursor() { uiService().setBusy(true); }
+    ~BusyCursor() { uiService().setBusy(false); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };

@@ -1,23 +1,18 @@
-#include "records/AddEditGun.h"
+#include "AddEditGun.h"
+#include "ui_AddEditGun.h"
 
-#include "app/Windows.h"
-#include "records/UserDatabase.h"
-#include "records/myGuns.h"
+#include "UserDatabase.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
+#include "myGuns.h"
 
+#include "Guard.h"
 #include "ShotStore.h"
+#include "SizePair.h"
 #include "TextNumber.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-
-namespace {
-
-// Lines 3 and 4 of settings.dat.
-constexpr int kSizePair = 1;
-
-} // namespace
 
 TfrmAddEditGun::TfrmAddEditGun(QWidget* parent)
-    : RecordWindow(parent), ui(std::make_unique<Ui_TfrmAddEditGun>()) {
+    : RecordWindow(parent), ui(std::make_unique<Ui::TfrmAddEditGun>()) {
     setObjectName(QStringLiteral("frmAddEditGun"));
     ui->setupUi(this);
     connectHandlers();
@@ -35,11 +30,11 @@ void TfrmAddEditGun::connectHandlers() {
 }
 
 void TfrmAddEditGun::FormShow() {
-    applySizePair(*this, store().WindowSizes[kSizePair]);
+    applySizePair(*this, store().WindowSizes[sizepair::AddEditGun]);
 }
 
 void TfrmAddEditGun::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::AddEditGun]);
 }
 
 void TfrmAddEditGun::clearFields(int scopePrecisionItem) {
@@ -101,7 +96,7 @@ void TfrmAddEditGun::btnSaveGunClick() {
     }
     // A write that fails raises its message here: the editor stays open with
     // everything the user typed, and the flags stay as they are.
-    TfrmMyGuns& guns = *forms().frmMyGuns;
+    TfrmMyGuns& guns = *windowRegistry().frmMyGuns;
     if (st.bAddGun) {
         guns.SQLConGuns.addGun(fieldValues());
         guns.GetGunsByType();
@@ -110,13 +105,38 @@ void TfrmAddEditGun::btnSaveGunClick() {
         guns.SQLConGuns.updateGun(fieldValues(), st.sEditGunId);
         // A gun moved to another category is shown in its new category.
         const int category = ui->dbCmbGC->currentIndex();
-        if (category != guns.ui->cmbSelectGunType->currentIndex())
-            guns.ui->cmbSelectGunType->setCurrentIndex(category);
+        if (category != guns.categoryIndex())
+            guns.setCategoryIndex(category);
         guns.GetGunsByType();
     }
     st.bAddGun = false;
     st.bEditGun = false;
     close();
+}
+
+void TfrmAddEditGun::showRecord(const GunRecord& gun, int fallbackScopeItem) {
+    const int category = gunCategoryIndex(gun.category);
+    if (category >= 0)
+        ui->dbCmbGC->setCurrentIndex(category);
+    ui->txtGMM->setText(gun.makemodel);
+    ui->txtGC->setText(gun.cartridge);
+    ui->txtSH->setText(gun.sightheight);
+    ui->txtBL->setText(gun.barrellength);
+    const int scope = ui->txtSP->findText(gun.scopeprecision);
+    ui->txtSP->setCurrentIndex(scope >= 0 ? scope : fallbackScopeItem);
+    ui->txtGW->setText(gun.gunweight);
+    ui->txtBT->setText(gun.barreltwist);
+    ui->txtBM->setText(gun.barrelmaker);
+    ui->txtSSU->setText(gun.scopemaker);
+    ui->gunComments->setPlainText(gun.comments);
+}
+
+void TfrmAddEditGun::setCategoryIndex(int index) {
+    ui->dbCmbGC->setCurrentIndex(index);
+}
+
+int TfrmAddEditGun::categoryIndex() const {
+    return ui->dbCmbGC->currentIndex();
 }
 
 void TfrmAddEditGun::btnCancelAEClick() {

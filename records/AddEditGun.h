@@ -4,11 +4,13 @@
 // values, writes the row through My Guns' connection and makes My Guns list its guns
 // again; PRINT writes the record as the page "gpp.htm" and opens it.
 
-#include "records/RecordWindow.h"
+#include "RecordWindow.h"
 
 #include <memory>
 
-#include "ui_AddEditGun.h"
+namespace Ui {
+class TfrmAddEditGun;
+}
 
 struct GunRecord;
 
@@ -18,9 +20,6 @@ class TfrmAddEditGun : public RecordWindow {
 public:
     explicit TfrmAddEditGun(QWidget* parent = nullptr);
     ~TfrmAddEditGun() override;
-
-    // The controls of the window, by their names.
-    const std::unique_ptr<Ui_TfrmAddEditGun> ui;
 
     void FormShow() override;
     void FormCloseQuery() override;
@@ -36,10 +35,17 @@ public:
     void clearFields(int scopePrecisionItem);
     // The record as the fields hold it, exactly as typed (gunid is not a field).
     GunRecord fieldValues() const;
+    // Fills the fields from the record; a scope precision that is no item selects
+    // `fallbackScopeItem`. The category choice changes only for a known category.
+    void showRecord(const GunRecord& gun, int fallbackScopeItem);
+    void setCategoryIndex(int index);
+    int categoryIndex() const;
 
 protected:
     void closeByEscape() override { btnCancelAEClick(); }
 
 private:
+    const std::unique_ptr<Ui::TfrmAddEditGun> ui;
+
     void connectHandlers();
 };

@@ -1,26 +1,19 @@
-#include "records/AddEditLoad.h"
+#include "AddEditLoad.h"
+#include "ui_AddEditLoad.h"
 
-#include "app/Windows.h"
-#include "calculators/BCCalculations.h"
-#include "calculators/MVCalculations.h"
-#include "records/SearchABDB.h"
-#include "records/UserDatabase.h"
-#include "records/myLoads.h"
+#include "SearchABDB.h"
+#include "UserDatabase.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
+#include "myLoads.h"
 
+#include "Guard.h"
 #include "ShotStore.h"
+#include "SizePair.h"
 #include "TextNumber.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-
-namespace {
-
-// Lines 5 and 6 of settings.dat.
-constexpr int kSizePair = 2;
-
-} // namespace
 
 TfrmAddEditLoad::TfrmAddEditLoad(QWidget* parent)
-    : RecordWindow(parent), ui(std::make_unique<Ui_TfrmAddEditLoad>()) {
+    : RecordWindow(parent), ui(std::make_unique<Ui::TfrmAddEditLoad>()) {
     setObjectName(QStringLiteral("frmAddEditLoad"));
     ui->setupUi(this);
     connectHandlers();
@@ -46,11 +39,11 @@ void TfrmAddEditLoad::connectHandlers() {
 }
 
 void TfrmAddEditLoad::FormShow() {
-    applySizePair(*this, store().WindowSizes[kSizePair]);
+    applySizePair(*this, store().WindowSizes[sizepair::AddEditLoad]);
 }
 
 void TfrmAddEditLoad::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::AddEditLoad]);
 }
 
 void TfrmAddEditLoad::clearFields() {
@@ -80,6 +73,39 @@ LoadRecord TfrmAddEditLoad::fieldValues() const {
     load.comments = memoText(*ui->LoadComments);
     load.dragf = ui->cmbDragF->currentText();
     return load;
+}
+
+void TfrmAddEditLoad::showRecord(const LoadRecord& load) {
+    ui->txtLD->setText(load.loaddes);
+    ui->txtMNF->setText(load.bullmnf);
+    ui->txtBS->setText(load.bullstyle);
+    ui->txtBW->setText(load.bw);
+    ui->txtBC->setText(load.bc);
+    ui->txtMV->setText(load.mv);
+    ui->txtOAL->setText(load.oal);
+    ui->txtMOA->setText(load.moa);
+    ui->txtCASE->setText(load.casemake);
+    ui->txtPOWDER->setText(load.powder);
+    ui->txtPRIMER->setText(load.primer);
+    ui->txtCHARGE->setText(load.charge);
+    ui->LoadComments->setPlainText(load.comments);
+    setDragTable(load.dragf);
+}
+
+void TfrmAddEditLoad::setGunCaption(const QString& caption) {
+    ui->lblCurrentGun->setText(caption);
+}
+
+void TfrmAddEditLoad::setBallisticCoefficient(const QString& text) {
+    ui->txtBC->setText(text);
+}
+
+void TfrmAddEditLoad::setMuzzleVelocity(const QString& text) {
+    ui->txtMV->setText(text);
+}
+
+void TfrmAddEditLoad::setDragTable(const QString& name) {
+    ui->cmbDragF->setCurrentIndex(std::max(0, dragTableIndex(name)));
 }
 
 void TfrmAddEditLoad::CheckValues() {
@@ -124,7 +150,7 @@ void TfrmAddEditLoad::btnSaveLoadClick() {
     }
     // A write that fails raises its message here: the editor stays open with
     // everything the user typed, and the flags stay as they are.
-    TfrmMyLoads& loads = *forms().frmMyLoads;
+    TfrmMyLoads& loads = *windowRegistry().frmMyLoads;
     if (st.bAddLoad) {
         loads.SQLConLoads.addLoad(fieldValues());
         loads.GetLoadsByType();
@@ -146,15 +172,15 @@ void TfrmAddEditLoad::btnCancelAEClick() {
 }
 
 void TfrmAddEditLoad::btnSearchABDBClick() {
-    forms().frmSearchABDB->exec();
+    windowRegistry().frmSearchABDB->exec();
 }
 
 void TfrmAddEditLoad::btnFindBCClick() {
-    forms().frmBCCalculations->exec();
+    emit bcCalculatorRequested();
 }
 
 void TfrmAddEditLoad::btnFindMVClick() {
-    forms().frmMVCalculations->exec();
+    emit mvCalculatorRequested();
 }
 
 void TfrmAddEditLoad::btnPrintNowClick() {

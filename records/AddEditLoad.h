@@ -3,14 +3,17 @@
 // filled by My Loads for a new load of the gun it shows (bAddLoad, sLoadGunId) or for
 // the load chosen there (bEditLoad, sLoadId). SAVE checks the values, writes the row
 // through My Loads' connection and makes My Loads list the loads again; PRINT writes
-// the record as the page "lpp.htm" and opens it. The library search and the BC and
-// muzzle-velocity calculators open from here and write into its fields.
+// the record as the page "lpp.htm" and opens it. The library search opens from here;
+// the BC and muzzle-velocity calculators (calculators/, above) open on this window's
+// request signals. All three read and write its fields through the functions below.
 
-#include "records/RecordWindow.h"
+#include "RecordWindow.h"
 
 #include <memory>
 
-#include "ui_AddEditLoad.h"
+namespace Ui {
+class TfrmAddEditLoad;
+}
 
 struct LoadRecord;
 
@@ -20,9 +23,6 @@ class TfrmAddEditLoad : public RecordWindow {
 public:
     explicit TfrmAddEditLoad(QWidget* parent = nullptr);
     ~TfrmAddEditLoad() override;
-
-    // The controls of the window, by their names.
-    const std::unique_ptr<Ui_TfrmAddEditLoad> ui;
 
     void FormShow() override;
     void FormCloseQuery() override;
@@ -40,10 +40,26 @@ public:
     void clearFields();
     // The record as the fields hold it, exactly as typed, with sLoadGunId as its gun.
     LoadRecord fieldValues() const;
+    // Fills the value fields from the record (the gun label and gunid stay); a drag
+    // table that is no item selects "G1".
+    void showRecord(const LoadRecord& load);
+    // The gun the load belongs to, as the label above the fields shows it.
+    void setGunCaption(const QString& caption);
+    // The fields the calculators fill with their results.
+    void setBallisticCoefficient(const QString& text);
+    void setMuzzleVelocity(const QString& text);
+    void setDragTable(const QString& name);
+
+signals:
+    // "FIND BC" and "FIND MV": the calculators live in a folder above this one.
+    void bcCalculatorRequested();
+    void mvCalculatorRequested();
 
 protected:
     void closeByEscape() override { btnCancelAEClick(); }
 
 private:
+    const std::unique_ptr<Ui::TfrmAddEditLoad> ui;
+
     void connectHandlers();
 };

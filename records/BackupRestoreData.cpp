@@ -1,7 +1,6 @@
-#include "records/BackupRestoreData.h"
+#include "BackupRestoreData.h"
 
-TfrmBackupRestore::TfrmBackupRestore(QWidget* parent) : QDialog(parent)
-{
+TfrmBackupRestore::TfrmBackupRestore(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmBackupRestore"));
     setWindowTitle(QStringLiteral("Backup/Restore Data"));
     resize(351, 328);

@@ -1,9 +1,9 @@
-#include "records/RecordWindow.h"
+#include "RecordWindow.h"
 
-#include "platform/Guard.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
-#include "records/UserDatabase.h"
+#include "Guard.h"
+#include "TextFile.h"
+#include "Ui.h"
+#include "UserDatabase.h"
 
 #include "ShotStore.h"
 
@@ -60,7 +60,7 @@ void filterApostrophes(QObject* owner, std::initializer_list<QWidget*> fields) {
 }
 
 void rejectEntry(QWidget* field, const QString& message) {
-    ::ui().showMessage(message);
+    uiService().showMessage(message);
     field->setFocus();
     store().bInvalidEntry = true;
 }
@@ -90,5 +90,5 @@ void printSheet(QPlainTextEdit& memo, const QStringList& lines, const QString& f
     memo.setPlainText(sheet.join(QLatin1Char('\n')));
     const QString path = recordsDataFolder() + fileName;
     writeTextLines(path, sheet);
-    ::ui().openPage(path);
+    uiService().openPage(path);
 }

@@ -1,7 +1,6 @@
-#include "records/SearchABDB.h"
+#include "SearchABDB.h"
 
-TfrmSearchABDB::TfrmSearchABDB(QWidget* parent) : QDialog(parent)
-{
+TfrmSearchABDB::TfrmSearchABDB(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSearchABDB"));
     setWindowTitle(QStringLiteral("Search Ammo/Bullet Database"));
     resize(562, 584);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComparisonPick.h"
+
 #include <QDialog>
 
 // Waits for its own window; for now the window with its name, caption and size.
@@ -8,4 +10,10 @@ class TfrmSearchABDB : public QDialog {
 
 public:
     explicit TfrmSearchABDB(QWidget* parent = nullptr);
+
+signals:
+    // A row chosen in the comparison's pick mode: the comparison (outputs/, above)
+    // takes it into that slot. In the load editor's mode the row goes straight into
+    // the load editor's fields (TfrmAddEditLoad::showRecord and its setters).
+    void comparisonLoadPicked(const ComparedLoadPick& pick);
 };

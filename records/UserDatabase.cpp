@@ -1,24 +1,19 @@
-#include "records/UserDatabase.h"
+#include "UserDatabase.h"
 
+#include "DataFolder.h"
 #include "ShotStore.h"
-#include "platform/DataFolder.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 namespace {
 
 const QString kConnectFailed = QStringLiteral("Exception raised with message");
 const QString kStatementFailed = QStringLiteral("Exception raised with message: ");
 
-// A null QString would bind NULL; the tables hold texts, an empty one included.
-QString bindable(const QString& value) {
-    return value.isNull() ? QStringLiteral("") : value;
-}
-
 QStringList bindable(std::initializer_list<QString> values) {
     QStringList list;
     list.reserve(int(values.size()));
     for (const QString& value : values)
-        list.append(bindable(value));
+        list.append(bindableText(value));
     return list;
 }
 
@@ -100,7 +95,7 @@ void UserDatabase::connect() {
     try {
         open();
     } catch (const DatabaseError& error) {
-        ::ui().showMessage(kConnectFailed + error.message());
+        uiService().showMessage(kConnectFailed + error.message());
     }
 }
 
@@ -112,7 +107,7 @@ std::vector<QStringList> UserDatabase::read(const QString& sql, const QStringLis
     try {
         return open().query(sql, params);
     } catch (const DatabaseError& error) {
-        ::ui().showMessage(kStatementFailed + error.message());
+        uiService().showMessage(kStatementFailed + error.message());
         return {};
     }
 }
@@ -220,7 +215,7 @@ void UserDatabase::updateGun(const GunRecord& gun, const QString& gunId) {
     write(QStringLiteral("UPDATE guns set category=?, makemodel=?, cartridge=?, sightheight=?, "
                          "barrellength=?, scopeprecision=?, gunweight=?, barreltwist=?, "
                          "barrelmaker=?, scopemaker=?, comments=? WHERE gunid=?"),
-          gunValues(gun) << bindable(gunId));
+          gunValues(gun) << bindableText(gunId));
 }
 
 void UserDatabase::deleteGun(const QString& gunId) {
@@ -238,7 +233,7 @@ void UserDatabase::updateLoad(const LoadRecord& load, const QString& loadId) {
     write(QStringLiteral("UPDATE loads set gunid=?, loaddes=?, bullmnf=?, bullstyle=?, bw=?, "
                          "bc=?, mv=?, oal=?, moa=?, casemake=?, powder=?, primer=?, charge=?, "
                          "comments=?, dragf=? WHERE loadid=?"),
-          loadValues(load) << bindable(loadId));
+          loadValues(load) << bindableText(loadId));
 }
 
 void UserDatabase::deleteLoad(const QString& loadId) {

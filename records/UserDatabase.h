@@ -11,7 +11,7 @@
 // Every value travels as a bound parameter and every column comes back as text, so
 // an apostrophe, a line break or any other character is stored and read back exactly.
 
-#include "platform/Database.h"
+#include "Database.h"
 
 #include <QString>
 #include <QStringList>

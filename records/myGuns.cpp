@@ -1,22 +1,21 @@
-#include "records/myGuns.h"
+#include "myGuns.h"
+#include "ui_myGuns.h"
 
-#include "app/MainWindow.h"
-#include "app/Windows.h"
-#include "records/AddEditGun.h"
+#include "AddEditGun.h"
+#include "MainWindow.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
+#include "DataFolder.h"
+#include "Guard.h"
 #include "ShotStore.h"
+#include "SizePair.h"
 #include "TextNumber.h"
-#include "platform/DataFolder.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <QScopeGuard>
 
 namespace {
-
-// Lines 23 and 24 of settings.dat.
-constexpr int kSizePair = 11;
 
 // The scope precision item a new gun starts with ("1/4 SMOA (0.25 inches)"), and the
 // one an edit starts from before the stored text is looked up.
@@ -26,7 +25,7 @@ constexpr int kEditGunScopeItem = 8;
 } // namespace
 
 TfrmMyGuns::TfrmMyGuns(QWidget* parent)
-    : RecordWindow(parent), ui(std::make_unique<Ui_TfrmMyGuns>()) {
+    : RecordWindow(parent), ui(std::make_unique<Ui::TfrmMyGuns>()) {
     setObjectName(QStringLiteral("frmMyGuns"));
     ui->setupUi(this);
     connectHandlers();
@@ -46,13 +45,13 @@ void TfrmMyGuns::connectHandlers() {
 }
 
 void TfrmMyGuns::FormShow() {
-    applySizePair(*this, store().WindowSizes[kSizePair]);
+    applySizePair(*this, store().WindowSizes[sizepair::MyGuns]);
     GetGunsByType();
     LocateGuninDBByGunID();
 }
 
 void TfrmMyGuns::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::MyGuns]);
 }
 
 void TfrmMyGuns::selectCategory(int index) {
@@ -65,8 +64,8 @@ void TfrmMyGuns::cmbSelectGunTypeChange() {
     ui->btnDeleteGun->setEnabled(true);
     ui->btnEditGun->setEnabled(true);
     if (ui->listShowGuns->count() == 0)
-        ::ui().showMessage(QStringLiteral("No guns found in this category\r\n\r\n"
-                                          "Add a gun or choose a different category"));
+        uiService().showMessage(QStringLiteral("No guns found in this category\r\n\r\n"
+                                               "Add a gun or choose a different category"));
 }
 
 void TfrmMyGuns::GetGunsByType() {
@@ -114,7 +113,7 @@ void TfrmMyGuns::LocateGuninDBByGunID() {
 int TfrmMyGuns::requireSelectedRow(const QString& message) const {
     const int row = selectedRow(*ui->listShowGuns);
     if (row < 0 || row >= store().aGunIds.size()) {
-        ::ui().showMessage(message);
+        uiService().showMessage(message);
         return -1;
     }
     return row;
@@ -123,13 +122,14 @@ int TfrmMyGuns::requireSelectedRow(const QString& message) const {
 void TfrmMyGuns::btnAddGunClick() {
     ShotStore& st = store();
     const QString category = ui->cmbSelectGunType->currentText();
-    if (!::ui().confirm(QStringLiteral("Add a Gun To ") + category + QStringLiteral(" category?")))
+    if (!uiService().confirm(QStringLiteral("Add a Gun To ") + category +
+                             QStringLiteral(" category?")))
         return;
     st.bAddGun = true;
     st.bEditGun = false;
-    TfrmAddEditGun& editor = *forms().frmAddEditGun;
+    TfrmAddEditGun& editor = *windowRegistry().frmAddEditGun;
     editor.clearFields(kNewGunScopeItem);
-    editor.ui->dbCmbGC->setCurrentIndex(ui->cmbSelectGunType->currentIndex());
+    editor.setCategoryIndex(ui->cmbSelectGunType->currentIndex());
     editor.exec();
 }
 
@@ -142,28 +142,22 @@ void TfrmMyGuns::btnEditGunClick() {
     st.bEditGun = true;
     st.bAddGun = false;
     ShowGunData(SQLConGuns.selectGun(st.sEditGunId));
-    forms().frmAddEditGun->exec();
+    windowRegistry().frmAddEditGun->exec();
 }
 
 void TfrmMyGuns::ShowGunData(const std::optional<GunRecord>& gun) {
-    Ui_TfrmAddEditGun& editor = *forms().frmAddEditGun->ui;
-    forms().frmAddEditGun->clearFields(kEditGunScopeItem);
-    if (!gun)
-        return;
-    const int category = gunCategoryIndex(gun->category);
-    if (category >= 0)
-        editor.dbCmbGC->setCurrentIndex(category);
-    editor.txtGMM->setText(gun->makemodel);
-    editor.txtGC->setText(gun->cartridge);
-    editor.txtSH->setText(gun->sightheight);
-    editor.txtBL->setText(gun->barrellength);
-    const int scope = editor.txtSP->findText(gun->scopeprecision);
-    editor.txtSP->setCurrentIndex(scope >= 0 ? scope : kNewGunScopeItem);
-    editor.txtGW->setText(gun->gunweight);
-    editor.txtBT->setText(gun->barreltwist);
-    editor.txtBM->setText(gun->barrelmaker);
-    editor.txtSSU->setText(gun->scopemaker);
-    editor.gunComments->setPlainText(gun->comments);
+    TfrmAddEditGun& editor = *windowRegistry().frmAddEditGun;
+    editor.clearFields(kEditGunScopeItem);
+    if (gun)
+        editor.showRecord(*gun, kNewGunScopeItem);
+}
+
+int TfrmMyGuns::categoryIndex() const {
+    return ui->cmbSelectGunType->currentIndex();
+}
+
+void TfrmMyGuns::setCategoryIndex(int index) {
+    ui->cmbSelectGunType->setCurrentIndex(index);
 }
 
 void TfrmMyGuns::btnDeleteGunClick() {
@@ -172,7 +166,7 @@ void TfrmMyGuns::btnDeleteGunClick() {
     if (row < 0)
         return;
     st.sEditGunId = st.aGunIds[row];
-    if (!::ui().confirm(QStringLiteral("Really want to delete this Gun?")))
+    if (!uiService().confirm(QStringLiteral("Really want to delete this Gun?")))
         return;
     SQLConGuns.deleteGun(st.sEditGunId);
     GetGunsByType();
@@ -192,9 +186,10 @@ void TfrmMyGuns::btnApplyGunClick() {
     st.sScopePrecision = st.aGunScopePrecisions[row];
     st.vEngineSightHeight = sightHeight;
 
-    TfrmMainWindow& main = *forms().frmMainWindow;
-    main.ui->txtsightheight->setText(textnum::toText(st.vEngineSightHeight.num()));
-    main.ui->txtGunWeight->setText(st.aGunWeights[row]);
+    TfrmMainWindow& main = *windowRegistry().frmMainWindow;
+    using F = TfrmMainWindow::Field;
+    main.setFieldText(F::SightHeight, textnum::toText(st.vEngineSightHeight.num()));
+    main.setFieldText(F::GunWeight, st.aGunWeights[row]);
     main.setWindowTitle(st.sGunMakeModel + QStringLiteral(": ") + st.sGunCartridge);
     recalculateAndClose();
 }
@@ -208,7 +203,7 @@ void TfrmMyGuns::recalculateAndClose() {
         SQLConGuns.close();
         close();
     });
-    forms().frmMainWindow->btnQuarnClick();
+    windowRegistry().frmMainWindow->btnQuarnClick();
 }
 
 void TfrmMyGuns::GetFilePath() {
@@ -217,5 +212,5 @@ void TfrmMyGuns::GetFilePath() {
 
 void TfrmMyGuns::lblNeedHelpClick() {
     GetFilePath();
-    ::ui().openPage(sGetPathToHelpPage + QStringLiteral("add_gun.htm"));
+    uiService().openPage(sGetPathToHelpPage + QStringLiteral("add_gun.htm"));
 }

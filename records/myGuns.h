@@ -7,14 +7,16 @@
 //   APPLY          --> store (sGunId ...) and the main window's sight height, gun
 //                      weight and caption, then the main calculation
 
-#include "records/RecordWindow.h"
-#include "records/UserDatabase.h"
+#include "RecordWindow.h"
+#include "UserDatabase.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "ui_myGuns.h"
+namespace Ui {
+class TfrmMyGuns;
+}
 
 class TfrmMyGuns : public RecordWindow {
     Q_OBJECT
@@ -23,8 +25,9 @@ public:
     explicit TfrmMyGuns(QWidget* parent = nullptr);
     ~TfrmMyGuns() override;
 
-    // The controls of the window, by their names.
-    const std::unique_ptr<Ui_TfrmMyGuns> ui;
+    // The category item shown, and choosing one as the user would.
+    int categoryIndex() const;
+    void setCategoryIndex(int index);
     // The connection of the gun windows; the gun editor writes through it.
     UserDatabase SQLConGuns;
     // The data folder, set just before a help page is opened.
@@ -49,6 +52,8 @@ protected:
     void closeByEscape() override { btnCloseLoadClick(); }
 
 private:
+    const std::unique_ptr<Ui::TfrmMyGuns> ui;
+
     void connectHandlers();
     // Selects a category item as the user would (the category change runs when the
     // selection changes).

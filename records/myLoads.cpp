@@ -1,28 +1,23 @@
-#include "records/myLoads.h"
+#include "myLoads.h"
+#include "ui_myLoads.h"
 
-#include "app/MainWindow.h"
-#include "app/Windows.h"
-#include "records/AddEditLoad.h"
+#include "AddEditLoad.h"
+#include "MainWindow.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
 
+#include "DataFolder.h"
+#include "Guard.h"
 #include "ShotStore.h"
+#include "SizePair.h"
 #include "TextNumber.h"
-#include "platform/DataFolder.h"
-#include "platform/Guard.h"
-#include "platform/SizePair.h"
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
-namespace {
-
-// Lines 25 and 26 of settings.dat.
-constexpr int kSizePair = 12;
-
-} // namespace
-
 TfrmMyLoads::TfrmMyLoads(QWidget* parent)
-    : RecordWindow(parent), ui(std::make_unique<Ui_TfrmMyLoads>()) {
+    : RecordWindow(parent), ui(std::make_unique<Ui::TfrmMyLoads>()) {
     setObjectName(QStringLiteral("frmMyLoads"));
     ui->setupUi(this);
     connectHandlers();
@@ -47,7 +42,7 @@ void TfrmMyLoads::connectHandlers() {
 
 void TfrmMyLoads::FormShow() {
     ShotStore& st = store();
-    applySizePair(*this, st.WindowSizes[kSizePair]);
+    applySizePair(*this, st.WindowSizes[sizepair::MyLoads]);
     PopulateGunList();
     if (st.bCurrentGunListed) {
         GetLoadsByType();
@@ -68,7 +63,7 @@ void TfrmMyLoads::FormShow() {
 }
 
 void TfrmMyLoads::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[kSizePair]);
+    storeSizePair(*this, store().WindowSizes[sizepair::MyLoads]);
 }
 
 void TfrmMyLoads::PopulateGunList() {
@@ -172,7 +167,7 @@ void TfrmMyLoads::listShowLoadsClick() {
 int TfrmMyLoads::requireSelectedRow(const QString& message) const {
     const int row = selectedRow(*ui->listShowLoads);
     if (row < 0 || row >= store().aLoadIds.size() || selectedGun() < 0) {
-        ::ui().showMessage(message);
+        uiService().showMessage(message);
         return -1;
     }
     return row;
@@ -184,18 +179,18 @@ void TfrmMyLoads::btnAddLoadClick() {
     // gun shown.
     const int gun = selectedGun();
     if (gun < 0) {
-        ::ui().showMessage(
+        uiService().showMessage(
             QStringLiteral("NO GUNS FOUND\r\rYou must Add a Gun before you can Add a Load"));
         return;
     }
     const QString gunText = ui->cmbSelectYourGun->currentText();
-    if (!::ui().confirm(QStringLiteral("Add a Load To") + gunText + QStringLiteral("?")))
+    if (!uiService().confirm(QStringLiteral("Add a Load To") + gunText + QStringLiteral("?")))
         return;
     st.bAddLoad = true;
     st.bEditLoad = false;
     st.sLoadGunId = st.aListGunIds[gun];
-    TfrmAddEditLoad& editor = *forms().frmAddEditLoad;
-    editor.ui->lblCurrentGun->setText(gunText);
+    TfrmAddEditLoad& editor = *windowRegistry().frmAddEditLoad;
+    editor.setGunCaption(gunText);
     editor.clearFields();
     editor.exec();
 }
@@ -211,30 +206,15 @@ void TfrmMyLoads::btnEditLoadClick() {
     st.bEditLoad = true;
     st.bAddLoad = false;
     ShowLoadData(SQLConLoads.selectLoad(st.sLoadId));
-    forms().frmAddEditLoad->exec();
+    windowRegistry().frmAddEditLoad->exec();
 }
 
 void TfrmMyLoads::ShowLoadData(const std::optional<LoadRecord>& load) {
-    TfrmAddEditLoad& window = *forms().frmAddEditLoad;
-    Ui_TfrmAddEditLoad& editor = *window.ui;
-    editor.lblCurrentGun->setText(ui->cmbSelectYourGun->currentText());
-    window.clearFields();
-    if (!load)
-        return;
-    editor.txtLD->setText(load->loaddes);
-    editor.txtMNF->setText(load->bullmnf);
-    editor.txtBS->setText(load->bullstyle);
-    editor.txtBW->setText(load->bw);
-    editor.txtBC->setText(load->bc);
-    editor.txtMV->setText(load->mv);
-    editor.txtOAL->setText(load->oal);
-    editor.txtMOA->setText(load->moa);
-    editor.txtCASE->setText(load->casemake);
-    editor.txtPOWDER->setText(load->powder);
-    editor.txtPRIMER->setText(load->primer);
-    editor.txtCHARGE->setText(load->charge);
-    editor.LoadComments->setPlainText(load->comments);
-    editor.cmbDragF->setCurrentIndex(std::max(0, dragTableIndex(load->dragf)));
+    TfrmAddEditLoad& editor = *windowRegistry().frmAddEditLoad;
+    editor.setGunCaption(ui->cmbSelectYourGun->currentText());
+    editor.clearFields();
+    if (load)
+        editor.showRecord(*load);
 }
 
 void TfrmMyLoads::btnDeleteLoadClick() {
@@ -243,7 +223,7 @@ void TfrmMyLoads::btnDeleteLoadClick() {
     if (row < 0)
         return;
     st.sLoadId = st.aLoadIds[row];
-    if (!::ui().confirm(QStringLiteral("Really want to delete this Load?")))
+    if (!uiService().confirm(QStringLiteral("Really want to delete this Load?")))
         return;
     SQLConLoads.deleteLoad(st.sLoadId);
     GetLoadsByType();
@@ -260,12 +240,13 @@ void TfrmMyLoads::btnApplyLoadClick() {
     const Number sightHeight =
         otherGun ? D(textnum::toFloat(st.aListGunSightHeights[gun])) : Number();
 
-    TfrmMainWindow& main = *forms().frmMainWindow;
+    using F = TfrmMainWindow::Field;
+    TfrmMainWindow& main = *windowRegistry().frmMainWindow;
     st.sLoadId = st.aLoadIds[row];
     if (otherGun) {
         st.sGunId = st.aListGunIds[gun];
         st.vEngineSightHeight = sightHeight;
-        main.ui->txtsightheight->setText(textnum::toText(st.vEngineSightHeight.num()));
+        main.setFieldText(F::SightHeight, textnum::toText(st.vEngineSightHeight.num()));
         st.sScopePrecision = st.aListGunScopePrecisions[gun];
         st.bPendingGunCategory = true;
         st.sPendingGunCategory = st.aListGunCategories[gun];
@@ -273,17 +254,19 @@ void TfrmMyLoads::btnApplyLoadClick() {
                             st.aListGunCartridges[gun]);
     }
 
-    main.ui->lblLoadDes->setText(st.aLoadDescs[row]);
-    main.ui->lblMNF->setText(QStringLiteral("Manufacturer: ") + st.aLoadMnfs[row]);
-    main.ui->lblBC->setText(QStringLiteral("Ballistic Coefficient: ") + st.aLoadBCs[row]);
-    main.ui->lblMV->setText(QStringLiteral("Muzzle Velocity: ") + st.aLoadMVs[row] +
-                            QStringLiteral("fps"));
-    main.ui->lblBulletStyleWeight->setText(QStringLiteral("Bullet Style: ") + st.aLoadWeights[row] +
-                                           QStringLiteral("gr ") + st.aLoadStyles[row]);
-    main.ui->txtmuzzlevelocity->setText(st.aLoadMVs[row]);
-    main.ui->txtballisticcoefficient->setText(st.aLoadBCs[row]);
-    main.ui->txtbulletweight->setText(st.aLoadWeights[row]);
-    main.ui->txtPowderCharge->setText(st.aLoadCharges[row]);
+    main.setFieldText(F::LoadDescription, st.aLoadDescs[row]);
+    main.setFieldText(F::Manufacturer, QStringLiteral("Manufacturer: ") + st.aLoadMnfs[row]);
+    main.setFieldText(F::BallisticCoefficientLabel,
+                      QStringLiteral("Ballistic Coefficient: ") + st.aLoadBCs[row]);
+    main.setFieldText(F::MuzzleVelocityLabel, QStringLiteral("Muzzle Velocity: ") +
+                                                  st.aLoadMVs[row] + QStringLiteral("fps"));
+    main.setFieldText(F::BulletStyleWeight, QStringLiteral("Bullet Style: ") +
+                                                st.aLoadWeights[row] + QStringLiteral("gr ") +
+                                                st.aLoadStyles[row]);
+    main.setFieldText(F::MuzzleVelocity, st.aLoadMVs[row]);
+    main.setFieldText(F::BallisticCoefficient, st.aLoadBCs[row]);
+    main.setFieldText(F::BulletWeight, st.aLoadWeights[row]);
+    main.setFieldText(F::PowderCharge, st.aLoadCharges[row]);
 
     st.sCaseType = st.aLoadCases[row];
     st.sPrimerType = st.aLoadPrimers[row];
@@ -303,7 +286,7 @@ void TfrmMyLoads::recalculateAndClose() {
         SQLConLoads.close();
         close();
     });
-    forms().frmMainWindow->btnQuarnClick();
+    windowRegistry().frmMainWindow->btnQuarnClick();
 }
 
 void TfrmMyLoads::GetFilePath() {
@@ -312,5 +295,5 @@ void TfrmMyLoads::GetFilePath() {
 
 void TfrmMyLoads::lblNeedHelpClick() {
     GetFilePath();
-    ::ui().openPage(sGetPathToHelpPage + QStringLiteral("add_load.htm"));
+    uiService().openPage(sGetPathToHelpPage + QStringLiteral("add_load.htm"));
 }

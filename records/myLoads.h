@@ -8,14 +8,17 @@
 //                                the main window's load fields; a load of another gun
 //                                makes that gun current too; then the main calculation
 
-#include "records/RecordWindow.h"
-#include "records/UserDatabase.h"
+#include "ComparisonPick.h"
+#include "RecordWindow.h"
+#include "UserDatabase.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "ui_myLoads.h"
+namespace Ui {
+class TfrmMyLoads;
+}
 
 class TfrmMyLoads : public RecordWindow {
     Q_OBJECT
@@ -24,8 +27,6 @@ public:
     explicit TfrmMyLoads(QWidget* parent = nullptr);
     ~TfrmMyLoads() override;
 
-    // The controls of the window, by their names.
-    const std::unique_ptr<Ui_TfrmMyLoads> ui;
     // The connection of the load windows; the load editor writes through it.
     UserDatabase SQLConLoads;
     // The data folder, set just before a help page is opened.
@@ -48,10 +49,17 @@ public:
     void lblNeedHelpClick();
     void GetFilePath();
 
+signals:
+    // LOAD A, B or C in the comparison's pick mode: the comparison (outputs/, above)
+    // takes the load into that slot.
+    void comparisonLoadPicked(const ComparedLoadPick& pick);
+
 protected:
     void closeByEscape() override { btnCloseLoadClick(); }
 
 private:
+    const std::unique_ptr<Ui::TfrmMyLoads> ui;
+
     void connectHandlers();
     void clearLoadList();
     // The selected gun's index in the gun lists, -1 when none is selected.

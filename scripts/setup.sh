@@ -23,6 +23,8 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# QUARN_WERROR=ON (as .ci/run sets it) turns warnings into errors.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQUARN_WERROR="${QUARN_WERROR:-OFF}" >/dev/null
 "$root/scripts/check-packages.sh" "$root/build"
 cmake --build "$root/build" -j "$jobs"

@@ -2,10 +2,10 @@
 
 #include "DemoLoad.h"
 
+#include "Database.h"
 #include "ShotStore.h"
-#include "app/UserSettings.h"
-#include "app/WindDirections.h"
-#include "platform/Database.h"
+#include "UserSettings.h"
+#include "WindDirections.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,7 +16,8 @@ void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-AppFixture::AppFixture() : main(*forms().frmMainWindow), atmosphere(*forms().frmAtmosphere) {
+AppFixture::AppFixture()
+    : main(*windowRegistry().frmMainWindow), atmosphere(*windowRegistry().frmAtmosphere) {
     QLocale::setDefault(QLocale::c());
     // The fixture sets the state itself; start-up tests run FormShow on purpose.
     main.bRunStartupOnShow = false;

@@ -7,9 +7,10 @@
 #include "FakeUi.h"
 #include "TempDataFolder.h"
 
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "app/Windows.h"
+#include "AtmosphericConditions.h"
+#include "MainWindow.h"
+#include "WindowRegistry.h"
+#include "Windows.h"
 
 #include <gtest/gtest.h>
 

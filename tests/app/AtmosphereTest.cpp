@@ -1,14 +1,19 @@
 // The atmospheric conditions dialog driven through its controls.
 #include "AppFixture.h"
 
+#include "Pictures.h"
 #include "ShotStore.h"
-#include "app/Pictures.h"
-#include "app/WindDirections.h"
+#include "WindDirections.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "ClickableLabel.h"
+#include "Controls.h"
+#include <QApplication>
+#include <QLabel>
 
 namespace {
 
@@ -39,7 +44,7 @@ protected:
         }
         return selected;
     }
-    void apply() { atmosphere.ui->cmdAcceptConditions->click(); }
+    void apply() { control<QPushButton>(atmosphere, "cmdAcceptConditions")->click(); }
 };
 
 struct LimitCase {
@@ -139,7 +144,7 @@ TEST_F(Atmosphere, PressureCorrectedForAltitude) {
     for (const auto& [altitude, pressure] : cases) {
         fake.messages.clear();
         edit("txtAltitude")->setText(QString::fromLatin1(altitude));
-        atmosphere.ui->btnAdjustPressureAL->click();
+        control<QPushButton>(atmosphere, "btnAdjustPressureAL")->click();
         EXPECT_EQ(edit("txtpressure")->text(), QString::fromLatin1(pressure));
         EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Barometric pressure corrected to %1 "
                                                             "at %2 feet")
@@ -149,7 +154,7 @@ TEST_F(Atmosphere, PressureCorrectedForAltitude) {
     }
     fake.messages.clear();
     edit("txtAltitude")->setText(QStringLiteral("25001"));
-    atmosphere.ui->btnAdjustPressureAL->click();
+    control<QPushButton>(atmosphere, "btnAdjustPressureAL")->click();
     EXPECT_EQ(fake.messages, QStringList{kAltitude});
     EXPECT_EQ(edit("txtpressure")->text(), QStringLiteral("11.1"));
     EXPECT_TRUE(store().vPressure.isEmpty()); // informs only, applies nothing
@@ -171,18 +176,20 @@ TEST_F(Atmosphere, ApplyShowsTheWindOnTheMainWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
-        main.ui->mnuShowWindDrift->setChecked(c.driftShown);
+        control<QAction>(main, "mnuShowWindDrift")->setChecked(c.driftShown);
         showDialog();
         edit("txtwindspeed")->setText(QStringLiteral("10"));
         edit("txtWindDirection")->setText(QString::fromLatin1(c.direction));
         apply();
         EXPECT_TRUE(fake.messages.isEmpty());
-        EXPECT_EQ(main.ui->lblCrosswindspeed->text(), QString::fromLatin1(c.label));
-        EXPECT_EQ(main.ui->imgWindDirIcon->isHidden(), c.icon == nullptr);
+        EXPECT_EQ(control<QLabel>(main, "lblCrosswindspeed")->text(), QString::fromLatin1(c.label));
+        EXPECT_EQ(control<QLabel>(main, "imgWindDirIcon")->isHidden(), c.icon == nullptr);
         if (c.icon) {
-            EXPECT_TRUE(pictureFile(*main.ui->imgWindDirIcon).endsWith(QLatin1String(c.icon)));
+            EXPECT_TRUE(pictureFile(*control<QLabel>(main, "imgWindDirIcon"))
+                            .endsWith(QLatin1String(c.icon)));
         }
-        EXPECT_EQ(main.ui->ImageCWRL->isHidden(), c.icon != nullptr || !c.driftShown);
+        EXPECT_EQ(control<QLabel>(main, "ImageCWRL")->isHidden(),
+                  c.icon != nullptr || !c.driftShown);
         EXPECT_EQ(store().iWindDirection, QString::fromLatin1(c.direction).toInt());
     }
     EXPECT_EQ(store().sWindDirDesc, QStringLiteral("West (9 o'clock)"));
@@ -217,7 +224,7 @@ TEST_F(Atmosphere, ApplyWithTheMainWindowHiddenDoesNotCalculate) {
 
 TEST_F(Atmosphere, StandardAtmosphereThenApply) {
     showDialog();
-    atmosphere.ui->cmdSetStandard->click();
+    control<QPushButton>(atmosphere, "cmdSetStandard")->click();
     EXPECT_TRUE(store().vTemperature.isEmpty()); // nothing applied yet
     EXPECT_EQ(selectedArrow(), QStringLiteral("imgEast"));
     apply();
@@ -228,7 +235,8 @@ TEST_F(Atmosphere, StandardAtmosphereThenApply) {
     EXPECT_EQ(st.vHumidity.num().intValue(), 0);
     EXPECT_EQ(st.vWindSpeed.num().intValue(), 5);
     EXPECT_EQ(st.iWindDirection, 90);
-    EXPECT_EQ(main.ui->lblCrosswindspeed->text(), QStringLiteral("5 mph from East (3 o'clock)"));
+    EXPECT_EQ(control<QLabel>(main, "lblCrosswindspeed")->text(),
+              QStringLiteral("5 mph from East (3 o'clock)"));
 }
 
 TEST_F(Atmosphere, EachArrowSelectsItsDirectionAndOnlyItsPicture) {
@@ -288,8 +296,8 @@ TEST_F(Atmosphere, ClosingWithAFailingInputIsRefused) {
 }
 
 TEST_F(Atmosphere, HelpLinksOpenTheirPages) {
-    emit atmosphere.ui->Label4->clicked();
-    emit atmosphere.ui->lblNeedHelp->clicked();
+    emit control<ClickableLabel>(atmosphere, "Label4")->clicked();
+    emit control<ClickableLabel>(atmosphere, "lblNeedHelp")->clicked();
     EXPECT_EQ(fake.openedPages,
               (QStringList{folder.path(QStringLiteral("wind_s.htm")),
                            folder.path(QStringLiteral("atmospheric_conditions.htm"))}));
@@ -302,7 +310,7 @@ TEST_F(Atmosphere, MissingArrowPicturesLeaveTheArrowsEmpty) {
     showDialog();
     EXPECT_TRUE(pictureFile(*arrow("imgNorth")).isEmpty());
     EXPECT_TRUE(arrow("imgNorth")->pixmap().isNull());
-    emit atmosphere.ui->imgSE->clicked();
+    emit control<ClickableLabel>(atmosphere, "imgSE")->clicked();
     EXPECT_TRUE(pictureFile(*arrow("imgSE")).endsWith(QLatin1String("SESel.png")));
 }
 

@@ -12,17 +12,24 @@
 
 #include <functional>
 
+#include "Controls.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
 namespace {
 
 class MainCalculation : public AppFixture {
 protected:
     bool menusEnabled() const {
-        return main.ui->mnuCalculate->isEnabled() && main.ui->mnuMetres->isEnabled() &&
-               main.ui->mnuYards->isEnabled();
+        return control<QMenu>(main, "mnuCalculate")->isEnabled() &&
+               control<QAction>(main, "mnuMetres")->isEnabled() &&
+               control<QAction>(main, "mnuYards")->isEnabled();
     }
     bool menusDisabled() const {
-        return !main.ui->mnuCalculate->isEnabled() && !main.ui->mnuMetres->isEnabled() &&
-               !main.ui->mnuYards->isEnabled();
+        return !control<QMenu>(main, "mnuCalculate")->isEnabled() &&
+               !control<QAction>(main, "mnuMetres")->isEnabled() &&
+               !control<QAction>(main, "mnuYards")->isEnabled();
     }
 };
 
@@ -30,7 +37,7 @@ protected:
 // 1166.18, energy 507.27, path -416.6472, drift 0, lead 0, elevation 39.8588 MOA.
 TEST_F(MainCalculation, DemoLoadAt1000Yards) {
     showMainWindow();
-    main.ui->btnQuarn->click();
+    control<QPushButton>(main, "btnQuarn")->click();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(figures(), (QStringList{"1166", "507", "0.00", "0.00"}));
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 1000 Yards:"));
@@ -50,8 +57,8 @@ TEST_F(MainCalculation, DemoLoadAt1000Yards) {
     EXPECT_EQ(st.iZeroRange, 100);
 
     // The next range can be typed over the last one.
-    EXPECT_TRUE(main.ui->txtTargetRange->hasFocus());
-    EXPECT_EQ(main.ui->txtTargetRange->selectedText(), QStringLiteral("1000"));
+    EXPECT_TRUE(control<QLineEdit>(main, "txtTargetRange")->hasFocus());
+    EXPECT_EQ(control<QLineEdit>(main, "txtTargetRange")->selectedText(), QStringLiteral("1000"));
 }
 
 // shot --main iTargetRange=300 iZeroRange=200 vWindSpeed=10 iWindDirection=90: velocity
@@ -61,7 +68,7 @@ TEST_F(MainCalculation, CrosswindAt300YardsWithDriftDisplay) {
     setText("txtZeroRange", QStringLiteral("200"));
     setAtmosphere("txtwindspeed", QStringLiteral("10"));
     setAtmosphere("txtWindDirection", QStringLiteral("90"));
-    main.ui->mnuShowWindDrift->setChecked(true);
+    control<QAction>(main, "mnuShowWindDrift")->setChecked(true);
     main.btnQuarnClick();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(figures(), (QStringList{"2104", "1652", "7.34", "0.00"}));
@@ -70,8 +77,8 @@ TEST_F(MainCalculation, CrosswindAt300YardsWithDriftDisplay) {
                              "Zero"));
     // 7.34 / (0.26 * 3) = 9.41 clicks of wind; 2.8075 / 0.26 = 10.8 clicks of elevation.
     EXPECT_EQ(text("lblWDcorrection"), QStringLiteral("CLICKS:\r\nWIND: 9\r\nELEV: 11"));
-    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
-    EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblWDcorrection")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblElevCorrection")->isHidden());
 }
 
 // shot --main vRangeUnitFactor=1.093 iTargetRange=300 iZeroRange=100: velocity 2056.03,
@@ -80,7 +87,7 @@ TEST_F(MainCalculation, MetresThroughTheEnterKey) {
     store().sRangeUnitName = QStringLiteral("Metres");
     store().vRangeUnitFactor = Number::f4Literal(1.093);
     setText("txtTargetRange", QStringLiteral("300"));
-    emit main.ui->txtTargetRange->returnPressed();
+    emit control<QLineEdit>(main, "txtTargetRange")->returnPressed();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(figures(), (QStringList{"2056", "1577", "0.00", "0.00"}));
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 300 Metres:"));
@@ -203,7 +210,7 @@ TEST_F(MainCalculation, NonNumericTextsStopWithTheConversionMessage) {
         SCOPED_TRACE(c.field);
         setText(c.field, QString::fromLatin1(c.text));
         fake.messages.clear();
-        main.ui->btnQuarn->click(); // through the guard, as a user's click
+        control<QPushButton>(main, "btnQuarn")->click(); // through the guard, as a user's click
         EXPECT_EQ(fake.messages, QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(menusEnabled()); // a conversion failure leaves the menus alone
         EXPECT_EQ(figures(), before);
@@ -217,7 +224,7 @@ TEST_F(MainCalculation, NonNumericTextsStopWithTheConversionMessage) {
 TEST_F(MainCalculation, DecimalTemperatureLeavesTheFirstInputUnchanged) {
     store().vTemperature = I(40);
     setAtmosphere("txtTemperature", QStringLiteral("59.5"));
-    main.ui->btnQuarn->click();
+    control<QPushButton>(main, "btnQuarn")->click();
     EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'59.5' is not a valid integer value")});
     EXPECT_EQ(store().vTemperature.num().intValue(), 40);
     EXPECT_EQ(text("lblShowVel"), QStringLiteral("0"));
@@ -252,7 +259,7 @@ TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
         setText("txtballisticcoefficient", QString::fromLatin1(c.coefficient));
         setText("txtTargetRange", QString::fromLatin1(c.target));
         setText("txtZeroRange", QString::fromLatin1(c.zero));
-        main.ui->btnQuarn->click();
+        control<QPushButton>(main, "btnQuarn")->click();
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String(c.messageStart)))
             << fake.messages[0].toStdString();
@@ -260,7 +267,7 @@ TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
         EXPECT_EQ(text("lblSetSights"), sentence);
         EXPECT_EQ(text("lblElevCorrection"), correction);
         EXPECT_EQ(text("lblAtWhatRange"), atRange);
-        EXPECT_EQ(main.ui->txtTargetRange->selectedText(), QString());
+        EXPECT_EQ(control<QLineEdit>(main, "txtTargetRange")->selectedText(), QString());
     }
 }
 
@@ -302,13 +309,15 @@ TEST_F(MainCalculation, CorrectionUnitMenusAreExclusiveAndRecalculate) {
         const char* text;
     };
     // Elevation 2.8075 MOA with a 1/4 MOA scope.
-    const Case cases[] = {{main.ui->mnuMOAWC, "MOA:\r\nELEVATION: \r\n2.81"},
-                          {main.ui->mnuMILSWC, "MILS:\r\nELEVATION: \r\n0.82"},
-                          {main.ui->mnuClicksWC, "CLICKS:\r\nELEVATION: \r\n11"}};
+    const Case cases[] = {{control<QAction>(main, "mnuMOAWC"), "MOA:\r\nELEVATION: \r\n2.81"},
+                          {control<QAction>(main, "mnuMILSWC"), "MILS:\r\nELEVATION: \r\n0.82"},
+                          {control<QAction>(main, "mnuClicksWC"), "CLICKS:\r\nELEVATION: \r\n11"}};
     for (const Case& c : cases) {
         c.item->trigger();
         EXPECT_EQ(text("lblElevCorrection"), QString::fromLatin1(c.text));
-        for (QAction* item : {main.ui->mnuClicksWC, main.ui->mnuMOAWC, main.ui->mnuMILSWC})
+        for (QAction* item :
+             {control<QAction>(main, "mnuClicksWC"), control<QAction>(main, "mnuMOAWC"),
+              control<QAction>(main, "mnuMILSWC")})
             EXPECT_EQ(item->isChecked(), item == c.item) << item->objectName().toStdString();
         EXPECT_EQ(int(main.bWCCLICKS) + int(main.bWCMOA) + int(main.bWCMILS), 1);
     }

@@ -2,15 +2,19 @@
 // (modal or beside the main window), and the pages of the Help menu.
 #include "AppFixture.h"
 
+#include "BallisticsReport.h"
+#include "CompareLoads.h"
+#include "GraphTrajectory.h"
 #include "ShotStore.h"
-#include "outputs/BallisticsReport.h"
-#include "outputs/CompareLoads.h"
-#include "outputs/GraphTrajectory.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
+
+#include "Controls.h"
+#include <QApplication>
+#include <QMenu>
 
 namespace {
 
@@ -73,22 +77,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.item); });
 
 TEST_F(Menus, ReportGraphAndComparisonOpenBesideTheMainWindow) {
-    EXPECT_EQ(modalWindowOf([&] { main.ui->mnuBallisticReport->trigger(); }), nullptr);
-    EXPECT_TRUE(forms().frmBallisticReport->isVisible());
+    EXPECT_EQ(modalWindowOf([&] { control<QAction>(main, "mnuBallisticReport")->trigger(); }),
+              nullptr);
+    EXPECT_TRUE(windowRegistry().frmBallisticReport->isVisible());
 
     store().iGraphMode = 3;
-    EXPECT_EQ(modalWindowOf([&] { main.ui->mnuGraphTrajectory->trigger(); }), nullptr);
-    EXPECT_TRUE(forms().frmGraphTrajectory->isVisible());
+    EXPECT_EQ(modalWindowOf([&] { control<QAction>(main, "mnuGraphTrajectory")->trigger(); }),
+              nullptr);
+    EXPECT_TRUE(windowRegistry().frmGraphTrajectory->isVisible());
     EXPECT_EQ(store().iGraphMode, 1);
 
-    EXPECT_EQ(modalWindowOf([&] { main.ui->mnuCompareLoads->trigger(); }), nullptr);
-    EXPECT_TRUE(forms().frmCompareLoads->isVisible());
+    EXPECT_EQ(modalWindowOf([&] { control<QAction>(main, "mnuCompareLoads")->trigger(); }),
+              nullptr);
+    EXPECT_TRUE(windowRegistry().frmCompareLoads->isVisible());
     EXPECT_TRUE(main.isVisible());
 }
 
 TEST_F(Menus, HelpOpensThePageBesideTheProgramAndTheUpdatesPageOnTheWeb) {
-    main.ui->mnuContents->trigger();
-    main.ui->mnuLatestVersion->trigger();
+    control<QAction>(main, "mnuContents")->trigger();
+    control<QAction>(main, "mnuLatestVersion")->trigger();
     ASSERT_EQ(fake.openedPages.size(), 2);
     EXPECT_EQ(fake.openedPages[0], folder.path(QStringLiteral("main.htm")));
     EXPECT_EQ(main.sGetPathToHelpFile, folder.path());
@@ -98,7 +105,7 @@ TEST_F(Menus, HelpOpensThePageBesideTheProgramAndTheUpdatesPageOnTheWeb) {
 
 // Every page that the main window and its dialogs open is one of the help pages.
 TEST_F(Menus, ThePagesOpenedExistAmongTheHelpPages) {
-    main.ui->mnuContents->trigger();
+    control<QAction>(main, "mnuContents")->trigger();
     atmosphere.Label4Click();
     atmosphere.lblNeedHelpClick();
     ASSERT_EQ(fake.openedPages.size(), 3);
@@ -115,13 +122,13 @@ TEST_F(Menus, ThePagesOpenedExistAmongTheHelpPages) {
 TEST_F(Menus, CalculateMenuAndUnitsWaitWhileAnInputIsRefused) {
     setText("txtTargetRange", QStringLiteral("0"));
     main.btnQuarnClick();
-    EXPECT_FALSE(main.ui->mnuCalculate->isEnabled());
-    EXPECT_FALSE(main.ui->mnuMetres->isEnabled());
-    EXPECT_FALSE(main.ui->mnuYards->isEnabled());
+    EXPECT_FALSE(control<QMenu>(main, "mnuCalculate")->isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuMetres")->isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuYards")->isEnabled());
     setText("txtTargetRange", QStringLiteral("300"));
     main.btnQuarnClick();
-    EXPECT_TRUE(main.ui->mnuCalculate->isEnabled());
-    EXPECT_TRUE(main.ui->mnuMetres->isEnabled());
+    EXPECT_TRUE(control<QMenu>(main, "mnuCalculate")->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuMetres")->isEnabled());
 }
 
 } // namespace

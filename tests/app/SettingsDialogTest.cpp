@@ -1,13 +1,21 @@
 // The settings dialog (default ranges, moving-target speed) and the About box.
 #include "AppFixture.h"
 
+#include "About.h"
+#include "Settings.h"
 #include "ShotStore.h"
-#include "app/About.h"
-#include "app/Settings.h"
-#include "app/WindowSizes.h"
+#include "WindowSizes.h"
 
 #include <QAction>
 #include <QTimer>
+
+#include "Controls.h"
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -15,7 +23,7 @@ const QString kAngleMessage = QStringLiteral("Enter Firing Angle between 0 and 9
 
 class SettingsDialog : public AppFixture {
 protected:
-    SettingsDialog() : settings(*forms().frmSettings), form(*settings.ui) {}
+    SettingsDialog() : settings(*windowRegistry().frmSettings) {}
 
     // Every calculation of the main window shows the angle message once.
     int calculationsAfter(const std::function<void()>& action) {
@@ -28,7 +36,6 @@ protected:
     }
 
     TfrmSettings& settings;
-    Ui::TfrmSettings& form;
 };
 
 TEST(TargetSpeed, ConvertsEachUnitIntoFeetPerSecond) {
@@ -52,8 +59,8 @@ class SettingsSpeed : public SettingsDialog, public ::testing::WithParamInterfac
 TEST_P(SettingsSpeed, ClosingStoresTheUnitAndTheSpeedInFeetPerSecond) {
     const SpeedCase& c = GetParam();
     settings.findChild<QRadioButton*>(QLatin1String(c.button))->setChecked(true);
-    form.txtTargetSpeed->setText(QLatin1String(c.speed));
-    form.btnApply2->click();
+    control<QLineEdit>(settings, "txtTargetSpeed")->setText(QLatin1String(c.speed));
+    control<QPushButton>(settings, "btnApply2")->click();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     const ShotStore& st = store();
     EXPECT_EQ(st.sTargetSpeedUnits, QLatin1String(c.code));
@@ -81,7 +88,8 @@ class SettingsApply : public SettingsDialog, public ::testing::WithParamInterfac
 TEST_P(SettingsApply, ChecksTheDefaultRanges) {
     const ApplyCase& c = GetParam();
     settings.show();
-    for (QPushButton* button : {form.cmdOk, form.btnApply2}) {
+    for (QPushButton* button :
+         {control<QPushButton>(settings, "cmdOk"), control<QPushButton>(settings, "btnApply2")}) {
         fake.messages.clear();
         settings.show();
         setText("txtTargetRange", QStringLiteral("777"));
@@ -152,17 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"txtZeroRangeMetres", "1501", "Enter Zero Range between 1 and 1500 metres"}));
 
 TEST_F(SettingsDialog, ASpeedOfZeroMeansTenForTheRangesAndNoneOtherwise) {
-    form.txtTargetSpeed->setText(QStringLiteral("0"));
-    form.cmdOk->click();
-    EXPECT_EQ(form.txtTargetSpeed->text(), QStringLiteral("10"));
+    control<QLineEdit>(settings, "txtTargetSpeed")->setText(QStringLiteral("0"));
+    control<QPushButton>(settings, "cmdOk")->click();
+    EXPECT_EQ(control<QLineEdit>(settings, "txtTargetSpeed")->text(), QStringLiteral("10"));
 
-    form.txtTargetSpeed->setText(QStringLiteral("0"));
-    form.btnApply2->click();
-    EXPECT_EQ(form.txtTargetSpeed->text(), QStringLiteral("0"));
+    control<QLineEdit>(settings, "txtTargetSpeed")->setText(QStringLiteral("0"));
+    control<QPushButton>(settings, "btnApply2")->click();
+    EXPECT_EQ(control<QLineEdit>(settings, "txtTargetSpeed")->text(), QStringLiteral("0"));
 
-    form.txtTargetSpeed->clear();
+    control<QLineEdit>(settings, "txtTargetSpeed")->clear();
     settings.close();
-    EXPECT_EQ(form.txtTargetSpeed->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(settings, "txtTargetSpeed")->text(), QStringLiteral("0"));
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(store().vTargetSpeedSetting.num().toDouble(), 0);
 }
@@ -170,41 +178,41 @@ TEST_F(SettingsDialog, ASpeedOfZeroMeansTenForTheRangesAndNoneOtherwise) {
 // A speed must be a whole number to close.
 TEST_F(SettingsDialog, ASpeedThatIsNoWholeNumberKeepsTheDialogOpen) {
     settings.show();
-    form.txtTargetSpeed->setText(QStringLiteral("2.5"));
+    control<QLineEdit>(settings, "txtTargetSpeed")->setText(QStringLiteral("2.5"));
     settings.close();
     EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'2.5' is not a valid integer value")});
     EXPECT_TRUE(settings.isVisible());
 }
 
 TEST_F(SettingsDialog, EachWayOfClosingRecalculatesTheMainWindowOnce) {
-    EXPECT_EQ(calculationsAfter([&] { form.cmdOk->click(); }), 1);
-    EXPECT_EQ(calculationsAfter([&] { form.btnApply2->click(); }), 1);
+    EXPECT_EQ(calculationsAfter([&] { control<QPushButton>(settings, "cmdOk")->click(); }), 1);
+    EXPECT_EQ(calculationsAfter([&] { control<QPushButton>(settings, "btnApply2")->click(); }), 1);
     EXPECT_EQ(calculationsAfter([&] { settings.close(); }), 1);
     EXPECT_EQ(calculationsAfter([&] { settings.reject(); }), 1); // Escape
     // A refused APPLY closes nothing and calculates nothing.
-    form.txtZeroRangeYards->setText(QStringLiteral("0"));
-    EXPECT_EQ(calculationsAfter([&] { form.cmdOk->click(); }), 0);
+    control<QLineEdit>(settings, "txtZeroRangeYards")->setText(QStringLiteral("0"));
+    EXPECT_EQ(calculationsAfter([&] { control<QPushButton>(settings, "cmdOk")->click(); }), 0);
 }
 
 TEST_F(SettingsDialog, ApplyCopiesTheDefaultRangesOfTheCurrentUnit) {
-    form.txtTargetRangeYards->setText(QStringLiteral("300"));
-    form.txtZeroRangeYards->setText(QStringLiteral("100"));
-    form.txtTargetRangeMetres->setText(QStringLiteral("250"));
-    form.txtZeroRangeMetres->setText(QStringLiteral("150"));
-    form.cmdOk->click();
+    control<QLineEdit>(settings, "txtTargetRangeYards")->setText(QStringLiteral("300"));
+    control<QLineEdit>(settings, "txtZeroRangeYards")->setText(QStringLiteral("100"));
+    control<QLineEdit>(settings, "txtTargetRangeMetres")->setText(QStringLiteral("250"));
+    control<QLineEdit>(settings, "txtZeroRangeMetres")->setText(QStringLiteral("150"));
+    control<QPushButton>(settings, "cmdOk")->click();
     EXPECT_EQ(text("txtTargetRange"), QStringLiteral("300"));
     EXPECT_EQ(text("txtZeroRange"), QStringLiteral("100"));
 
-    main.ui->mnuMetres->trigger();
+    control<QAction>(main, "mnuMetres")->trigger();
     setText("txtTargetRange", QStringLiteral("999"));
-    form.cmdOk->click();
+    control<QPushButton>(settings, "cmdOk")->click();
     EXPECT_EQ(text("txtTargetRange"), QStringLiteral("250"));
     EXPECT_EQ(text("txtZeroRange"), QStringLiteral("150"));
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 250 Metres:"));
 
     // APPLY TARGET SPEED leaves the main window's ranges alone.
     setText("txtTargetRange", QStringLiteral("444"));
-    form.btnApply2->click();
+    control<QPushButton>(settings, "btnApply2")->click();
     EXPECT_EQ(text("txtTargetRange"), QStringLiteral("444"));
 }
 
@@ -212,7 +220,7 @@ TEST_F(SettingsDialog, ShowingSelectsTheStoredUnitAndAppliesItsSize) {
     store().sTargetSpeedUnits = QStringLiteral("4");
     store().WindowSizes[sizepair::Settings] = {330, 700};
     settings.show();
-    EXPECT_TRUE(form.rdMetresec->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(settings, "rdMetresec")->isChecked());
     EXPECT_EQ(settings.size(), QSize(700, 330));
     settings.resize(720, 340);
     settings.close();
@@ -220,7 +228,7 @@ TEST_F(SettingsDialog, ShowingSelectsTheStoredUnitAndAppliesItsSize) {
 
     store().sTargetSpeedUnits = QStringLiteral("9"); // another code: the selection stays
     settings.show();
-    EXPECT_TRUE(form.rdMetresec->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(settings, "rdMetresec")->isChecked());
 }
 
 // The two menus open the dialog modally, with the focus on the speed or on the
@@ -231,9 +239,11 @@ TEST_F(SettingsDialog, TheMenusChooseWhereTheFocusGoes) {
         QAction* item;
         QWidget* focus;
     };
-    main.ui->mnuMetres->trigger();
-    for (const Case& c : {Case{main.ui->mnuTargetSpeed, form.txtTargetSpeed},
-                          Case{main.ui->mnuRangeDefaults, form.txtTargetRangeMetres}}) {
+    control<QAction>(main, "mnuMetres")->trigger();
+    for (const Case& c : {Case{control<QAction>(main, "mnuTargetSpeed"),
+                               control<QLineEdit>(settings, "txtTargetSpeed")},
+                          Case{control<QAction>(main, "mnuRangeDefaults"),
+                               control<QLineEdit>(settings, "txtTargetRangeMetres")}}) {
         QWidget* focused = nullptr;
         bool modal = false;
         QTimer::singleShot(0, &settings, [&] {
@@ -250,35 +260,41 @@ TEST_F(SettingsDialog, TheMenusChooseWhereTheFocusGoes) {
 
 TEST_F(SettingsDialog, TheDialogHasItsCaptionsAndDesignValues) {
     EXPECT_EQ(settings.windowTitle(), QStringLiteral("Settings"));
-    EXPECT_EQ(form.grpRangeDefaults->title(), QStringLiteral("Default Target && Zero Range"));
-    EXPECT_EQ(form.grpTargetSpeed->title(), QStringLiteral("Set Target Speed"));
-    EXPECT_EQ(form.cmdOk->text(), QStringLiteral("APPLY TARGET/ZERO RANGE"));
-    EXPECT_EQ(form.btnApply2->text(), QStringLiteral("APPLY TARGET SPEED"));
-    EXPECT_EQ(form.rdMetresec->text(), QStringLiteral("Metres/Sec"));
-    EXPECT_TRUE(form.rdMph->isChecked());
-    EXPECT_EQ((QStringList{form.txtTargetRangeYards->text(), form.txtZeroRangeYards->text(),
-                           form.txtTargetRangeMetres->text(), form.txtZeroRangeMetres->text(),
-                           form.txtTargetSpeed->text()}),
+    EXPECT_EQ(control<QGroupBox>(settings, "grpRangeDefaults")->title(),
+              QStringLiteral("Default Target && Zero Range"));
+    EXPECT_EQ(control<QGroupBox>(settings, "grpTargetSpeed")->title(),
+              QStringLiteral("Set Target Speed"));
+    EXPECT_EQ(control<QPushButton>(settings, "cmdOk")->text(),
+              QStringLiteral("APPLY TARGET/ZERO RANGE"));
+    EXPECT_EQ(control<QPushButton>(settings, "btnApply2")->text(),
+              QStringLiteral("APPLY TARGET SPEED"));
+    EXPECT_EQ(control<QRadioButton>(settings, "rdMetresec")->text(), QStringLiteral("Metres/Sec"));
+    EXPECT_TRUE(control<QRadioButton>(settings, "rdMph")->isChecked());
+    EXPECT_EQ((QStringList{control<QLineEdit>(settings, "txtTargetRangeYards")->text(),
+                           control<QLineEdit>(settings, "txtZeroRangeYards")->text(),
+                           control<QLineEdit>(settings, "txtTargetRangeMetres")->text(),
+                           control<QLineEdit>(settings, "txtZeroRangeMetres")->text(),
+                           control<QLineEdit>(settings, "txtTargetSpeed")->text()}),
               (QStringList{"100", "200", "100", "200", "10"}));
 }
 
 TEST_F(SettingsDialog, AboutShowsTheVersion) {
-    TfrmAbout& about = *forms().frmAbout;
+    TfrmAbout& about = *windowRegistry().frmAbout;
     store().sVersion = QStringLiteral("10.0.0");
     QString version;
     bool modal = false;
     QTimer::singleShot(0, &about, [&] {
         modal = QApplication::activeModalWidget() == &about;
-        version = about.ui->lblQuarnVersion->text();
-        about.ui->btnClose->click();
+        version = control<QLabel>(about, "lblQuarnVersion")->text();
+        control<QPushButton>(about, "btnClose")->click();
     });
-    main.ui->mnuAbout->trigger();
+    control<QAction>(main, "mnuAbout")->trigger();
     EXPECT_TRUE(modal);
     EXPECT_EQ(version, QStringLiteral("Version: 10.0.0"));
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quarn!"));
     EXPECT_EQ(about.size(), QSize(235, 444));
-    EXPECT_FALSE(about.ui->imgQuarnLogo->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>(about, "imgQuarnLogo")->pixmap().isNull());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The texts of the sight corrections and of the sight sentence, free of windows.
-#include "app/SightCorrections.h"
+#include "SightCorrections.h"
 
 #include <gtest/gtest.h>
 

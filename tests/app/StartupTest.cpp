@@ -2,16 +2,21 @@
 // display it restores, settings.dat, and what a failure on the way does.
 #include "AppFixture.h"
 
+#include "Database.h"
 #include "ShotStore.h"
-#include "app/TargetGeometry.h"
-#include "app/WindowSizes.h"
-#include "platform/Database.h"
-#include "platform/TextFile.h"
+#include "TargetGeometry.h"
+#include "TextFile.h"
+#include "WindowSizes.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include "Controls.h"
+#include "TargetPicture.h"
+#include <QFrame>
+#include <QLabel>
 
 namespace {
 
@@ -64,18 +69,18 @@ TEST_F(Startup, ANewInstallationStartsAndComputesWithoutAMessage) {
     EXPECT_EQ(text("txtWindDirection"), QStringLiteral("90"));
     EXPECT_EQ(checkedTargetItems(), QStringList{"mnuDefault10"});
     EXPECT_EQ(text("lblTargetSizeScale"), QStringLiteral("0.5 Inch Rings"));
-    EXPECT_TRUE(main.ui->mnuYards->isChecked());
-    EXPECT_FALSE(main.ui->mnuMetres->isChecked());
+    EXPECT_TRUE(control<QAction>(main, "mnuYards")->isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuMetres")->isChecked());
     EXPECT_TRUE(st.vRangeUnitFactor == Tagged(I(1)));
     EXPECT_DOUBLE_EQ(st.vTargetSpeedSetting.num().toDouble(), 14.66); // 10 mph
-    EXPECT_FALSE(main.ui->mnuShowWindDrift->isChecked());
-    EXPECT_FALSE(main.ui->imgNoWind->isHidden());
-    EXPECT_TRUE(main.ui->LockInColorBox->isHidden());
-    EXPECT_TRUE(main.bWCCLICKS && main.ui->mnuClicksWC->isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuShowWindDrift")->isChecked());
+    EXPECT_FALSE(control<QLabel>(main, "imgNoWind")->isHidden());
+    EXPECT_TRUE(control<QFrame>(main, "LockInColorBox")->isHidden());
+    EXPECT_TRUE(main.bWCCLICKS && control<QAction>(main, "mnuClicksWC")->isChecked());
     // The calculation ran: the example load at 100 yards.
     EXPECT_NE(text("lblShowVel"), QStringLiteral("0"));
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
-    EXPECT_TRUE(main.ui->imgTargetMain->isMarkerVisible(main.shpBullet));
+    EXPECT_TRUE(control<TargetPicture>(main, "imgTargetMain")->isMarkerVisible(main.shpBullet));
     // No settings.dat: every window at its default size, the main window at 774 by 612.
     EXPECT_EQ(st.WindowSizes, defaultWindowSizes());
     EXPECT_EQ(main.size(), QSize(774, 612));
@@ -139,9 +144,9 @@ TEST_F(Startup, LoadsTheKindsPicturesFromTheDataFolder) {
     }
     setSetting("targetsize", QStringLiteral("41"));
     main.FormShow();
-    EXPECT_EQ(main.ui->imgTargetMain->pictureFile(),
+    EXPECT_EQ(control<TargetPicture>(main, "imgTargetMain")->pictureFile(),
               folder.path(QStringLiteral("squaretarget.png")));
-    EXPECT_EQ(main.ui->imgTargetMain->hiResPictureFile(),
+    EXPECT_EQ(control<TargetPicture>(main, "imgTargetMain")->hiResPictureFile(),
               folder.path(QStringLiteral("squarehires.png")));
 }
 
@@ -151,8 +156,8 @@ TEST_F(Startup, MetresSetTheFactorAndTheirMenuItem) {
     main.FormShow();
     const ShotStore& st = store();
     EXPECT_TRUE(st.vRangeUnitFactor == Tagged(Number::f4Literal(1.093)));
-    EXPECT_TRUE(main.ui->mnuMetres->isChecked());
-    EXPECT_FALSE(main.ui->mnuYards->isChecked());
+    EXPECT_TRUE(control<QAction>(main, "mnuMetres")->isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuYards")->isChecked());
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Metres:"));
 }
 
@@ -162,7 +167,7 @@ TEST_F(Startup, AnotherUnitNameKeepsTheStoredFactor) {
     setSetting("switchunits", QStringLiteral("1.5"));
     main.FormShow();
     EXPECT_TRUE(store().vRangeUnitFactor == Tagged::text(QStringLiteral("1.5")));
-    EXPECT_TRUE(main.ui->mnuYards->isChecked()); // as the layout has it
+    EXPECT_TRUE(control<QAction>(main, "mnuYards")->isChecked()); // as the layout has it
 }
 
 struct SpeedCase {
@@ -219,15 +224,15 @@ TEST_F(Startup, DriftDisplayComesBackOnWithTheWindAndInClicks) {
     setSetting("showwinddrift", QStringLiteral("YES"));
     main.FormShow();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(main.ui->mnuShowWindDrift->isChecked());
+    EXPECT_TRUE(control<QAction>(main, "mnuShowWindDrift")->isChecked());
     EXPECT_EQ(store().sWindDriftShown, QStringLiteral("YES"));
     EXPECT_EQ(text("lblCrosswindspeed"), QStringLiteral("5 mph from East (3 o'clock)"));
-    EXPECT_FALSE(main.ui->lblCrosswindspeed->isHidden());
-    EXPECT_TRUE(main.ui->imgNoWind->isHidden());
-    EXPECT_FALSE(main.ui->BulletDriftHighligt->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblCrosswindspeed")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "imgNoWind")->isHidden());
+    EXPECT_FALSE(control<QFrame>(main, "BulletDriftHighligt")->isHidden());
     EXPECT_TRUE(main.bWCCLICKS);
     EXPECT_FALSE(main.bWCMILS);
-    EXPECT_FALSE(main.ui->mnuMILSWC->isChecked());
+    EXPECT_FALSE(control<QAction>(main, "mnuMILSWC")->isChecked());
     EXPECT_TRUE(text("lblWDcorrection").startsWith(QLatin1String("CLICKS:\r\nWIND: ")));
 }
 

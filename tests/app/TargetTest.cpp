@@ -2,25 +2,30 @@
 // the drift display, the range-unit menus, and the widget that draws it all.
 #include "AppFixture.h"
 
+#include "Pictures.h"
+#include "Settings.h"
 #include "ShotStore.h"
-#include "app/Pictures.h"
-#include "app/Settings.h"
-#include "app/TargetGeometry.h"
-#include "app/TargetPicture.h"
-#include "app/WindDirections.h"
+#include "TargetGeometry.h"
+#include "TargetPicture.h"
+#include "WindDirections.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
 
+#include "Controls.h"
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+
 namespace {
 
 class Target : public AppFixture {
 protected:
-    TargetPicture& picture() const { return *main.ui->imgTargetMain; }
+    TargetPicture& picture() const { return *control<TargetPicture>(main, "imgTargetMain"); }
     QPointF marker() const { return picture().markerPos(main.shpBullet); }
     bool markerShown() const { return picture().isMarkerVisible(main.shpBullet); }
-    QPointF pathBox() const { return picture().childPos(main.ui->Shot1); }
+    QPointF pathBox() const { return picture().childPos(control<QLineEdit>(main, "Shot1")); }
 
     void chooseKind(const char* menuItem) {
         main.findChild<QAction*>(QLatin1String(menuItem))->trigger();
@@ -33,7 +38,7 @@ protected:
         st.vWindDrift = Tagged::text(drift);
         st.iWindDirection = windDirection;
         main.ShotPosition();
-        if (main.ui->mnuShowWindDrift->isChecked())
+        if (control<QAction>(main, "mnuShowWindDrift")->isChecked())
             main.WindDriftPosition();
     }
     QStringList checkedItems(std::initializer_list<const char*> items) const {
@@ -112,9 +117,9 @@ TEST_P(Marker, IsOnTheTargetUpToTheLimitAndMovesUpWithThePath) {
     chooseKind(c.kind);
     place(QLatin1String(c.path));
     EXPECT_EQ(markerShown(), c.onTarget);
-    EXPECT_EQ(main.ui->lblShotOffTarget->isHidden(), c.onTarget);
-    EXPECT_EQ(main.ui->lblElevCorrection->isHidden(), !c.onTarget); // lock-in off
-    EXPECT_TRUE(main.ui->Shot1->isHidden());
+    EXPECT_EQ(control<QLabel>(main, "lblShotOffTarget")->isHidden(), c.onTarget);
+    EXPECT_EQ(control<QLabel>(main, "lblElevCorrection")->isHidden(), !c.onTarget); // lock-in off
+    EXPECT_TRUE(control<QLineEdit>(main, "Shot1")->isHidden());
     if (c.onTarget) {
         EXPECT_EQ(marker(), QPointF(256, c.top));
         EXPECT_EQ(pathBox(), QPointF(162, c.top - 6));
@@ -137,22 +142,22 @@ INSTANTIATE_TEST_SUITE_P(Limits, Marker,
                                            MarkerCase{"mnu80inchTrg", "-40.81", false, 0}));
 
 TEST_F(Target, OffTheTargetWithLockInTheBoxShowsThePathLowInTheMiddle) {
-    main.ui->chkAdjustSights->setChecked(true);
+    control<QCheckBox>(main, "chkAdjustSights")->setChecked(true);
     fake.messages.clear();
     chooseKind("mnuDefault10");
     place(QStringLiteral("-12.34"));
     EXPECT_FALSE(markerShown());
-    EXPECT_FALSE(main.ui->Shot1->isHidden());
-    EXPECT_EQ(main.ui->Shot1->text(), QStringLiteral("-12.34"));
+    EXPECT_FALSE(control<QLineEdit>(main, "Shot1")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(main, "Shot1")->text(), QStringLiteral("-12.34"));
     EXPECT_EQ(pathBox(), QPointF(350, 408));
-    EXPECT_FALSE(main.ui->lblShotOffTarget->isHidden());
-    EXPECT_FALSE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblShotOffTarget")->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblElevCorrection")->isHidden());
 
     place(QStringLiteral("1.00"));
     EXPECT_TRUE(markerShown());
-    EXPECT_FALSE(main.ui->Shot1->isHidden());
+    EXPECT_FALSE(control<QLineEdit>(main, "Shot1")->isHidden());
     EXPECT_EQ(pathBox(), QPointF(162, 232 - 40 - 6));
-    EXPECT_TRUE(main.ui->lblShotOffTarget->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblShotOffTarget")->isHidden());
 }
 
 struct DriftCase {
@@ -173,8 +178,8 @@ TEST_P(Drift, MovesTheMarkerAwayFromTheWind) {
     EXPECT_TRUE(markerShown());
     EXPECT_EQ(marker(), QPointF(c.markerLeft, 232 - 20));
     EXPECT_EQ(pathBox().x(), c.pathBoxLeft);
-    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
-    EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblWDcorrection")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblElevCorrection")->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, Drift,
@@ -203,10 +208,10 @@ TEST_F(Target, OffTheTargetWithTheDriftDisplayTheBoxTakesThePath) {
     main.mnuShowWindDriftClick();
     place(QStringLiteral("7.25"), QStringLiteral("2.00"), 90);
     EXPECT_FALSE(markerShown());
-    EXPECT_FALSE(main.ui->Shot1->isHidden());
-    EXPECT_EQ(main.ui->Shot1->text(), QStringLiteral("7.25"));
+    EXPECT_FALSE(control<QLineEdit>(main, "Shot1")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(main, "Shot1")->text(), QStringLiteral("7.25"));
     EXPECT_EQ(pathBox(), QPointF(350, 408));
-    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblWDcorrection")->isHidden());
 }
 
 TEST(TargetGeometry, PixelsLimitsAndSides) {
@@ -240,16 +245,17 @@ TEST_P(WindText, NamesAPresetDirectionWithItsArrowAndAnyOtherInDegrees) {
     writeArrowPictures();
     setAtmosphere("txtwindspeed", QStringLiteral("10"));
     setAtmosphere("txtWindDirection", QLatin1String(c.direction));
-    main.ui->mnuShowWindDrift->trigger();
+    control<QAction>(main, "mnuShowWindDrift")->trigger();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(main.ui->mnuShowWindDrift->isChecked());
+    EXPECT_TRUE(control<QAction>(main, "mnuShowWindDrift")->isChecked());
     EXPECT_EQ(text("lblCrosswindspeed"), QLatin1String(c.label));
-    EXPECT_FALSE(main.ui->lblCrosswindspeed->isHidden());
-    EXPECT_TRUE(main.ui->imgNoWind->isHidden());
-    EXPECT_EQ(main.ui->imgWindDirIcon->isHidden(), c.arrow == nullptr);
-    EXPECT_EQ(main.ui->ImageCWRL->isHidden(), c.arrow != nullptr);
+    EXPECT_FALSE(control<QLabel>(main, "lblCrosswindspeed")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "imgNoWind")->isHidden());
+    EXPECT_EQ(control<QLabel>(main, "imgWindDirIcon")->isHidden(), c.arrow == nullptr);
+    EXPECT_EQ(control<QLabel>(main, "ImageCWRL")->isHidden(), c.arrow != nullptr);
     if (c.arrow) {
-        EXPECT_EQ(pictureFile(*main.ui->imgWindDirIcon), folder.path(QLatin1String(c.arrow)));
+        EXPECT_EQ(pictureFile(*control<QLabel>(main, "imgWindDirIcon")),
+                  folder.path(QLatin1String(c.arrow)));
     }
 }
 
@@ -266,35 +272,35 @@ TEST_F(Target, TheDriftToggleSwitchesTheDisplayAndItsStoredState) {
     setAtmosphere("txtwindspeed", QStringLiteral("10"));
     setAtmosphere("txtWindDirection", QStringLiteral("270"));
     setText("txtTargetRange", QStringLiteral("200"));
-    main.ui->mnuShowWindDrift->trigger();
+    control<QAction>(main, "mnuShowWindDrift")->trigger();
     const ShotStore& st = store();
     EXPECT_EQ(st.sWindDriftShown, QStringLiteral("YES"));
-    EXPECT_FALSE(main.ui->BulletDriftHighligt->isHidden());
-    EXPECT_FALSE(main.ui->lblWDcorrection->isHidden());
-    EXPECT_TRUE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_FALSE(control<QFrame>(main, "BulletDriftHighligt")->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblWDcorrection")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblElevCorrection")->isHidden());
     EXPECT_GT(marker().x(), 256); // the calculation placed it with the drift
 
-    main.ui->mnuShowWindDrift->trigger();
-    EXPECT_FALSE(main.ui->mnuShowWindDrift->isChecked());
+    control<QAction>(main, "mnuShowWindDrift")->trigger();
+    EXPECT_FALSE(control<QAction>(main, "mnuShowWindDrift")->isChecked());
     EXPECT_EQ(st.sWindDriftShown, QStringLiteral("NO"));
-    EXPECT_FALSE(main.ui->imgNoWind->isHidden());
-    EXPECT_TRUE(main.ui->lblCrosswindspeed->isHidden());
-    EXPECT_TRUE(main.ui->ImageCWRL->isHidden());
-    EXPECT_TRUE(main.ui->imgWindDirIcon->isHidden());
-    EXPECT_TRUE(main.ui->BulletDriftHighligt->isHidden());
-    EXPECT_TRUE(main.ui->lblWDcorrection->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "imgNoWind")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblCrosswindspeed")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "ImageCWRL")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "imgWindDirIcon")->isHidden());
+    EXPECT_TRUE(control<QFrame>(main, "BulletDriftHighligt")->isHidden());
+    EXPECT_TRUE(control<QLabel>(main, "lblWDcorrection")->isHidden());
     // The calculation that the toggle runs shows the elevation correction again.
-    EXPECT_FALSE(main.ui->lblElevCorrection->isHidden());
+    EXPECT_FALSE(control<QLabel>(main, "lblElevCorrection")->isHidden());
     EXPECT_EQ(marker().x(), 256);
 }
 
 // ---- the range unit ----
 
 TEST_F(Target, RangeUnitsAreExclusiveAndPutTheirDefaultRangesIn) {
-    auto& settings = *forms().frmSettings->ui;
-    settings.txtTargetRangeMetres->setText(QStringLiteral("150"));
-    settings.txtZeroRangeMetres->setText(QStringLiteral("250"));
-    main.ui->mnuMetres->trigger();
+    TfrmSettings& settings = *windowRegistry().frmSettings;
+    control<QLineEdit>(settings, "txtTargetRangeMetres")->setText(QStringLiteral("150"));
+    control<QLineEdit>(settings, "txtZeroRangeMetres")->setText(QStringLiteral("250"));
+    control<QAction>(main, "mnuMetres")->trigger();
     const ShotStore& st = store();
     EXPECT_EQ(checkedItems({"mnuMetres", "mnuYards"}), QStringList{"mnuMetres"});
     EXPECT_TRUE(st.vRangeUnitFactor == Tagged(Number::f4Literal(1.093)));
@@ -305,8 +311,8 @@ TEST_F(Target, RangeUnitsAreExclusiveAndPutTheirDefaultRangesIn) {
         << text("lblSetSights").toStdString();
 
     setText("txtTargetRange", QStringLiteral("333"));
-    main.ui->mnuYards->trigger();
-    main.ui->mnuYards->trigger(); // the checked unit again: the defaults again
+    control<QAction>(main, "mnuYards")->trigger();
+    control<QAction>(main, "mnuYards")->trigger(); // the checked unit again: the defaults again
     EXPECT_EQ(checkedItems({"mnuMetres", "mnuYards"}), QStringList{"mnuYards"});
     EXPECT_TRUE(st.vRangeUnitFactor == Tagged(I(1)));
     EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));

@@ -3,17 +3,22 @@
 // window sizes.
 #include "AppFixture.h"
 
+#include "Database.h"
 #include "ShotStore.h"
-#include "app/UserSettings.h"
-#include "app/WindowSizes.h"
-#include "platform/Database.h"
-#include "platform/TextFile.h"
+#include "TextFile.h"
+#include "UserSettings.h"
+#include "WindowSizes.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+
+#include "Controls.h"
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -121,7 +126,7 @@ TEST_F(UserSettingsRow, ARowComesBackFromStartUpAndExitUnchanged) {
     main.FormShow();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(text("lblLoadDes"), QStringLiteral("Tim's <b>load</b>\nsecond line"));
-    EXPECT_EQ(main.ui->lblLoadDes->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control<QLabel>(main, "lblLoadDes")->textFormat(), Qt::PlainText);
     ASSERT_TRUE(main.FormCloseQuery());
 
     const auto saved = savedRows();
@@ -142,8 +147,9 @@ protected:
     }
 
     bool menusEnabled() const {
-        return main.ui->mnuCalculate->isEnabled() && main.ui->mnuMetres->isEnabled() &&
-               main.ui->mnuYards->isEnabled();
+        return control<QMenu>(main, "mnuCalculate")->isEnabled() &&
+               control<QAction>(main, "mnuMetres")->isEnabled() &&
+               control<QAction>(main, "mnuYards")->isEnabled();
     }
 };
 
@@ -203,18 +209,18 @@ TEST_F(ClosingCheck, EveryFailingFieldIsReportedAndTheLastKeepsTheFocus) {
               (QStringList{QStringLiteral("Enter Zero Range between 1 and 2500 Yards"),
                            QStringLiteral("Enter Firing Angle between 0 and 90 "
                                           "degrees")}));
-    EXPECT_EQ(QApplication::focusWidget(), main.ui->txtFiringAngle);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(main, "txtFiringAngle"));
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("settings.dat"))));
 }
 
 // The Exit item takes the same way as the close box.
 TEST_F(ClosingCheck, ExitRunsTheClosingCheck) {
     setText("txtTargetRange", QStringLiteral("2501"));
-    main.ui->mnuExit->trigger();
+    control<QAction>(main, "mnuExit")->trigger();
     EXPECT_FALSE(main.isHidden());
     EXPECT_EQ(fake.messages.size(), 1);
     setText("txtTargetRange", QStringLiteral("250"));
-    main.ui->mnuExit->trigger();
+    control<QAction>(main, "mnuExit")->trigger();
     EXPECT_TRUE(main.isHidden());
     EXPECT_EQ(savedSetting("targetd"), QStringLiteral("250"));
 }
@@ -222,10 +228,10 @@ TEST_F(ClosingCheck, ExitRunsTheClosingCheck) {
 TEST_F(ClosingCheck, LockInAtCloseSavesTheTargetRangeTypedBeforeIt) {
     setText("txtTargetRange", QStringLiteral("450"));
     main.btnQuarnClick();
-    main.ui->chkAdjustSights->setChecked(true);
+    control<QCheckBox>(main, "chkAdjustSights")->setChecked(true);
     setText("txtTargetRange", QStringLiteral("600")); // looked at another range meanwhile
     ASSERT_TRUE(main.FormCloseQuery());
-    EXPECT_FALSE(main.ui->chkAdjustSights->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(main, "chkAdjustSights")->isChecked());
     EXPECT_EQ(store().iSightsLocked, 0);
     EXPECT_EQ(text("txtTargetRange"), QStringLiteral("450"));
     EXPECT_EQ(savedSetting("targetd"), QStringLiteral("450"));
@@ -268,7 +274,7 @@ TEST_F(ClosingCheck, ResetSizesPutsEveryPairBackAndTheMainWindowAtOnce) {
     main.resize(900, 700);
     for (WindowSize& pair : store().WindowSizes)
         pair = {111, 222};
-    main.ui->mnuResetSizes->trigger();
+    control<QAction>(main, "mnuResetSizes")->trigger();
     EXPECT_EQ(fake.messages, QStringList{QStringLiteral("ALL Quarn! Windows set back to default "
                                                         "size")});
     EXPECT_EQ(main.size(), QSize(774, 612));

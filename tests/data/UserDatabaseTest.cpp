@@ -5,7 +5,7 @@
 #include "ShotStore.h"
 #include "SqliteReader.h"
 #include "TextNumber.h"
-#include "app/UserSettings.h"
+#include "UserSettings.h"
 
 #include <gtest/gtest.h>
 

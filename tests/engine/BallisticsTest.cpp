@@ -103,6 +103,28 @@ TEST_F(Engine, MainCalculationOutputsArePinned) {
     }
 }
 
+// The raw-count loops are a speed-up only: switched off, every output is the same.
+TEST_F(Engine, FastPathsGiveTheStoreOfTheExactOnes) {
+    const QStringList loads[] = {
+        {},
+        {"vRangeUnitFactor=1.093", "iTargetRange=500"},
+        {"vWindSpeed=15", "iWindDirection=225", "vTargetSpeed=14.66"},
+        {"iDragFunction=7", "vBallisticCoefficient=0.243", "vAltitude=5000", "iTargetRange=1500"},
+        {"iDragFunction=2", "iMuzzleVelocity=1200", "iTargetRange=300", "iFiringAngle=-20"},
+    };
+    for (const QStringList& pairs : loads) {
+        place(pairs);
+        ballistics::useFastPaths(true);
+        shot::run(true);
+        const QStringList fast = shot::outputs();
+        place(pairs);
+        ballistics::useFastPaths(false);
+        shot::run(true);
+        EXPECT_EQ(shot::outputs(), fast) << pairs.join(' ').toStdString();
+        ballistics::useFastPaths(true);
+    }
+}
+
 TEST_F(Engine, TargetRangeZeroStopsAtTheZeroRange) {
     place();
     s().vDropAtRange = Tagged::text(QStringLiteral("-2.60"));

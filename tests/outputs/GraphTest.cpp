@@ -3,11 +3,11 @@
 #include "OutputsFixture.h"
 
 #include "Ballistics.h"
+#include "ChartValueMarks.h"
+#include "GraphSeries.h"
+#include "GraphTrajectory.h"
+#include "MainWindow.h"
 #include "ShotStore.h"
-#include "app/MainWindow.h"
-#include "outputs/ChartValueMarks.h"
-#include "outputs/GraphSeries.h"
-#include "outputs/GraphTrajectory.h"
 
 #include <QAction>
 #include <QChart>
@@ -19,6 +19,11 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QValueAxis>
+
+#include "Controls.h"
+#include <QChartView>
+#include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -143,7 +148,7 @@ protected:
         ShotStore& st = store();
         st.sGraphTypeSingle = QStringLiteral("Path");
         st.sGraphRangeSingle = QStringLiteral("1000");
-        main.ui->lblLoadDes->setText(QStringLiteral("168gr Match Factory Load"));
+        control<QLabel>(main, "lblLoadDes")->setText(QStringLiteral("168gr Match Factory Load"));
     }
 
     QAction* action(const char* name) const {
@@ -191,9 +196,9 @@ TEST_F(GraphWindowTest, TheMainWindowsOpenerPlotsTheSavedTypeAndRange) {
     EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#"));
     EXPECT_EQ(graph.chart()->title(), QStringLiteral("168gr Match Factory Load"));
     EXPECT_FALSE(graph.chart()->legend()->isVisible());
-    EXPECT_TRUE(graph.ui->mnuDataPoints->menuAction()->isVisible());
+    EXPECT_TRUE(control<QMenu>(graph, "mnuDataPoints")->menuAction()->isVisible());
     EXPECT_TRUE(graph.Series1Marks->isVisible());
-    EXPECT_TRUE(graph.ui->mnuYes->isChecked());
+    EXPECT_TRUE(control<QAction>(graph, "mnuYes")->isChecked());
     EXPECT_GE(graph.leftAxis()->max(), 2650);
     EXPECT_LE(graph.leftAxis()->min(), graph.Series1->at(10).y());
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
@@ -289,14 +294,25 @@ TEST_F(GraphWindowTest, TheMainLoadIsPlottedWhateverAnotherWindowLeftInTheStore)
     ShotStore& st = store();
     st.iMuzzleVelocity = 3100;
     st.vBallisticCoefficient = D(0.2);
-    st.iDragFunction = 7;
     st.vTemperature = I(100);
     st.vWindSpeed = I(30);
     action("mnu1000")->trigger();
     EXPECT_EQ(graph.Series1->points(), first);
 }
 
-TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsAndPutTheDragTableBack) {
+TEST_F(GraphWindowTest, EachPlotReadsTheMainWindowsFieldsAnew) {
+    store().sGraphTypeSingle = QStringLiteral("Velocity");
+    store().sGraphRangeSingle = QStringLiteral("1000");
+    graph.openForSingleLoad();
+    ASSERT_EQ(graph.Series1->at(0).y(), 2650);
+
+    setMain("txtmuzzlevelocity", QStringLiteral("2900"));
+    action("mnu1000")->trigger();
+    EXPECT_EQ(graph.Series1->at(0).y(), 2900);
+    EXPECT_EQ(store().iMuzzleVelocity, 2900);
+}
+
+TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsWithTheirDragTables) {
     installComparison();
     store().sGraphTypeDouble = QStringLiteral("Velocity");
     store().sGraphRangeDouble = QStringLiteral("2500");
@@ -314,15 +330,17 @@ TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsAndPutTheDragTableBack)
     QChart* c = graph.chart();
     EXPECT_TRUE(c->legend()->markers(graph.Series1).first()->isVisible());
     EXPECT_FALSE(c->legend()->markers(graph.Series2).first()->isVisible());
-    EXPECT_FALSE(graph.ui->mnuDataPoints->menuAction()->isVisible());
+    EXPECT_FALSE(control<QMenu>(graph, "mnuDataPoints")->menuAction()->isVisible());
     EXPECT_FALSE(graph.Series1Marks->isVisible());
     // "Yes" changes nothing while the menu is hidden.
     graph.mnuYesClick();
     EXPECT_FALSE(graph.Series1Marks->isVisible());
     EXPECT_EQ(st.iDragFunction, 7); // borrowed for load C
 
+    // Closing puts no drag table back: the main window's recalculation on its next
+    // activation uses the store's as it stands.
     graph.close();
-    EXPECT_EQ(st.iDragFunction, 1);
+    EXPECT_EQ(st.iDragFunction, 7);
     EXPECT_TRUE(c->legend()->markers(graph.Series2).first()->isVisible());
     EXPECT_EQ(graph.Series3->count(), 0);
 }
@@ -331,8 +349,8 @@ TEST_F(GraphWindowTest, GraphPointsYesAndNoShowAndHideTheMarks) {
     graph.openForSingleLoad();
     graph.mnuNoClick();
     EXPECT_FALSE(graph.Series1Marks->isVisible());
-    EXPECT_TRUE(graph.ui->mnuNo->isChecked());
-    EXPECT_FALSE(graph.ui->mnuYes->isChecked());
+    EXPECT_TRUE(control<QAction>(graph, "mnuNo")->isChecked());
+    EXPECT_FALSE(control<QAction>(graph, "mnuYes")->isChecked());
     graph.mnuYesClick();
     EXPECT_TRUE(graph.Series1Marks->isVisible());
     EXPECT_EQ(ChartValueMarks::markText(-12.345), QStringLiteral("-12.3"));
@@ -372,13 +390,13 @@ TEST_F(GraphWindowTest, ASavedBitmapIsTheChartAsBmp) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(2) == "BM");
-    EXPECT_EQ(QImageReader(path).size(), graph.ui->Chart1->size());
+    EXPECT_EQ(QImageReader(path).size(), control<QChartView>(graph, "Chart1")->size());
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_EQ(graph.chart()->backgroundBrush().color(), QColor(Qt::white));
 
     // A name that cannot be written says so; a cancelled dialog does nothing.
     fake.saveFileNames = {folder.path(QStringLiteral("no such folder/graph.bmp"))};
-    graph.ui->mnuSaveAsBitmap->trigger();
+    control<QAction>(graph, "mnuSaveAsBitmap")->trigger();
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].startsWith(QStringLiteral("Cannot create file")));
     graph.mnuSaveAsBitmapClick();

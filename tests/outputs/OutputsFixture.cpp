@@ -2,24 +2,27 @@
 
 #include "DemoLoad.h"
 
+#include "AtmosphericConditions.h"
+#include "BallisticsReport.h"
+#include "GraphTrajectory.h"
+#include "MainWindow.h"
 #include "ShotStore.h"
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "outputs/BallisticsReport.h"
-#include "outputs/GraphTrajectory.h"
 
 #include <QLocale>
 
+#include "Controls.h"
+#include <QAction>
+
 OutputsFixture::OutputsFixture()
-    : main(*forms().frmMainWindow), atmosphere(*forms().frmAtmosphere),
-      report(*forms().frmBallisticReport), graph(*forms().frmGraphTrajectory) {
+    : main(*windowRegistry().frmMainWindow), atmosphere(*windowRegistry().frmAtmosphere),
+      report(*windowRegistry().frmBallisticReport), graph(*windowRegistry().frmGraphTrajectory) {
     QLocale::setDefault(QLocale::c());
     placeDemoLoad(1000, 300);
     ShotStore& st = store();
     st.sReportDriftUnit = QStringLiteral("inches");
     st.sReportZeroAdjUnit = QStringLiteral("clicks");
     st.sReportZeroAdjLabel = QStringLiteral("(Clicks)");
-    main.ui->mnuYards->setChecked(true);
+    control<QAction>(main, "mnuYards")->setChecked(true);
 }
 
 OutputsFixture::~OutputsFixture() {

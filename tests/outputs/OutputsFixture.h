@@ -8,7 +8,8 @@
 #include "FakeUi.h"
 #include "TempDataFolder.h"
 
-#include "app/Windows.h"
+#include "WindowRegistry.h"
+#include "Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "TempDataFolder.h"
 
 #include "Ballistics.h"
+#include "ReportTable.h"
 #include "ShotStore.h"
 #include "TextNumber.h"
-#include "outputs/ReportTable.h"
 
 #include <gtest/gtest.h>
 

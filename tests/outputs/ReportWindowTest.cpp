@@ -2,9 +2,9 @@
 // window's load, the options, the page and its files.
 #include "OutputsFixture.h"
 
+#include "BallisticsReport.h"
+#include "MainWindow.h"
 #include "ShotStore.h"
-#include "app/MainWindow.h"
-#include "outputs/BallisticsReport.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,11 +13,18 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "Controls.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
 namespace {
 
 class ReportWindowTest : public OutputsFixture {
 protected:
-    QTableWidget& grid() { return *report.ui->Ballisticreportgrid; }
+    QTableWidget& grid() { return *control<QTableWidget>(report, "Ballisticreportgrid"); }
 
     QString cell(int row, int column) {
         const QTableWidgetItem* item = grid().item(row, column);
@@ -51,9 +58,11 @@ protected:
     // The main window's labels and the store's load texts of a fixed page.
     void setPageTexts() {
         main.setWindowTitle(QStringLiteral("Example Bolt Rifle: 308 Winchester"));
-        main.ui->lblLoadDes->setText(QStringLiteral("168gr Match Factory Load"));
-        main.ui->lblMNF->setText(QStringLiteral("Manufacturer: Example Factory Ammunition"));
-        main.ui->lblBulletStyleWeight->setText(QStringLiteral("Bullet Style: 168gr HPBT Match"));
+        control<QLabel>(main, "lblLoadDes")->setText(QStringLiteral("168gr Match Factory Load"));
+        control<QLabel>(main, "lblMNF")
+            ->setText(QStringLiteral("Manufacturer: Example Factory Ammunition"));
+        control<QLabel>(main, "lblBulletStyleWeight")
+            ->setText(QStringLiteral("Bullet Style: 168gr HPBT Match"));
         ShotStore& st = store();
         st.sCaseType = QStringLiteral("Lapua");
         st.sPrimerType = QStringLiteral("CCI BR2");
@@ -70,12 +79,13 @@ TEST_F(ReportWindowTest, ShowingRunsTheStoredRangeItem) {
     EXPECT_EQ(report.NoRow, 11);
     EXPECT_EQ(grid().rowCount(), 11);
     EXPECT_EQ(column(0), QString("0,100,200,300,400,500,600,700,800,900,1000").split(','));
-    EXPECT_EQ(report.ui->lblShowIncrement->text(),
+    EXPECT_EQ(control<QLabel>(report, "lblShowIncrement")->text(),
               QStringLiteral("100 Yards increment out to 1000 Yards"));
     EXPECT_EQ(cell(0, 1), QStringLiteral("2650"));
     EXPECT_EQ(cell(0, 3), QStringLiteral("-1.5"));
     EXPECT_EQ(cell(3, 3), QStringLiteral("0.00")); // the zero range
-    EXPECT_EQ(report.ui->lblShowLoadDes->text(), main.ui->lblLoadDes->text());
+    EXPECT_EQ(control<QLabel>(report, "lblShowLoadDes")->text(),
+              control<QLabel>(main, "lblLoadDes")->text());
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
     EXPECT_EQ(fake.busyDepth, 0);
     EXPECT_TRUE(fake.wasBusy);
@@ -91,7 +101,7 @@ TEST_F(ReportWindowTest, EveryRangeItemSetsItsRowsLabelAndStoredName) {
         EXPECT_EQ(report.RangeI, item.step);
         EXPECT_EQ(store().sReportRangeMenu, QLatin1String(item.storedName));
         EXPECT_EQ(cell(item.rowCount() - 1, 0), QString::number(item.maximum));
-        EXPECT_EQ(report.ui->lblShowIncrement->text(),
+        EXPECT_EQ(control<QLabel>(report, "lblShowIncrement")->text(),
                   incrementLabel(item, QStringLiteral("Yards")));
     }
     EXPECT_TRUE(fake.messages.isEmpty());
@@ -118,7 +128,6 @@ TEST_F(ReportWindowTest, RegenerationComputesTheMainLoadWhateverTheStoreHolds) {
     st.iZeroRange = 100;
     st.iBulletWeight = 55;
     st.vSightHeight = D(2.5);
-    st.iDragFunction = 7;
     st.vTemperature = I(100);
     st.vPressure = D(25.0);
     st.vWindSpeed = I(20);
@@ -132,48 +141,62 @@ TEST_F(ReportWindowTest, RegenerationComputesTheMainLoadWhateverTheStoreHolds) {
     }
     report.btnApplyCustomLookClick();
     EXPECT_EQ(column(1), velocities);
-    EXPECT_EQ(store().iDragFunction, 1);
+}
+
+TEST_F(ReportWindowTest, ThePageNamesGunBulletAndConditionsAsTheyAreAtGeneration) {
+    showReport();
+    main.setWindowTitle(QStringLiteral("Tikka T3: 6.5 Creedmoor"));
+    setMain("txtballisticcoefficient", QStringLiteral("0.5"));
+    main.setFieldText(TfrmMainWindow::Field::Manufacturer, QStringLiteral("Manufacturer: Lapua"));
+    setAtmosphere("txtAltitude", QStringLiteral("4200"));
+    store().iDragFunction = 7;
+    trigger("mnu1000100R");
+
+    const QString page = report.memoSaveReport.join(QLatin1Char('\n'));
+    for (const char* text : {"Tikka T3: 6.5 Creedmoor", "Ballistic Coefficient: 0.5",
+                             "Manufacturer: Lapua", "Altitude (Feet): 4200", "Drag Table: G7"})
+        EXPECT_TRUE(page.contains(QLatin1String(text))) << text;
 }
 
 TEST_F(ReportWindowTest, UnitItemsCheckThemselvesAndChangeTheUnitLines) {
     showReport();
     trigger("mnuMILSWD");
     EXPECT_EQ(store().sReportDriftUnit, QStringLiteral("MILS"));
-    EXPECT_TRUE(report.ui->mnuMILSWD->isChecked());
-    EXPECT_FALSE(report.ui->mnuInchesWD->isChecked());
+    EXPECT_TRUE(control<QAction>(report, "mnuMILSWD")->isChecked());
+    EXPECT_FALSE(control<QAction>(report, "mnuInchesWD")->isChecked());
     EXPECT_EQ(grid().horizontalHeaderItem(5)->text(), QStringLiteral("DRIFT\n(MILS)"));
 
     trigger("mnuMOA");
     EXPECT_EQ(store().sReportZeroAdjUnit, QStringLiteral("MOA"));
     EXPECT_EQ(store().sReportZeroAdjLabel, QStringLiteral("(MOA)"));
-    EXPECT_TRUE(report.ui->mnuMOA->isChecked());
-    EXPECT_FALSE(report.ui->mnuClicks->isChecked());
+    EXPECT_TRUE(control<QAction>(report, "mnuMOA")->isChecked());
+    EXPECT_FALSE(control<QAction>(report, "mnuClicks")->isChecked());
     EXPECT_EQ(grid().horizontalHeaderItem(7)->text(), QStringLiteral("ZERO ADJ\n(MOA)"));
 
     // The same item chosen twice stays checked.
     trigger("mnuMOA");
-    EXPECT_TRUE(report.ui->mnuMOA->isChecked());
+    EXPECT_TRUE(control<QAction>(report, "mnuMOA")->isChecked());
 }
 
 TEST_F(ReportWindowTest, AStoredDriftUnitIsCheckedBeforeAnyItemIsChosen) {
     store().sReportDriftUnit = QStringLiteral("MOA");
     store().sReportZeroAdjUnit = QStringLiteral("MILS");
     showReport();
-    EXPECT_TRUE(report.ui->mnuMOAWD->isChecked());
-    EXPECT_FALSE(report.ui->mnuInchesWD->isChecked());
+    EXPECT_TRUE(control<QAction>(report, "mnuMOAWD")->isChecked());
+    EXPECT_FALSE(control<QAction>(report, "mnuInchesWD")->isChecked());
     EXPECT_EQ(report.sShowWindDrift, QStringLiteral("(MOA)"));
     EXPECT_EQ(grid().horizontalHeaderItem(5)->text(), QStringLiteral("DRIFT\n(MOA)"));
-    EXPECT_TRUE(report.ui->mnuMils->isChecked());
+    EXPECT_TRUE(control<QAction>(report, "mnuMils")->isChecked());
     EXPECT_EQ(store().sReportZeroAdjLabel, QStringLiteral("(MILS)"));
 }
 
 TEST_F(ReportWindowTest, MetresNameTheRangeColumn) {
-    main.ui->mnuYards->setChecked(false);
-    main.ui->mnuMetres->setChecked(true);
+    control<QAction>(main, "mnuYards")->setChecked(false);
+    control<QAction>(main, "mnuMetres")->setChecked(true);
     store().sRangeUnitName = QStringLiteral("Metres");
     showReport();
     EXPECT_EQ(grid().horizontalHeaderItem(0)->text(), QStringLiteral("RANGE\n(Metres)"));
-    EXPECT_EQ(report.ui->lblShowIncrement->text(),
+    EXPECT_EQ(control<QLabel>(report, "lblShowIncrement")->text(),
               QStringLiteral("100 Metres increment out to 500 Metres"));
 }
 
@@ -242,8 +265,8 @@ TEST_F(ReportWindowTest, ClicksWithoutAKnownClickValueShowEmptyCells) {
 
 TEST_F(ReportWindowTest, BoxesTakeEffectOnlyOnApplyAndResetShowsEverything) {
     showReport();
-    report.ui->chkVelocity->setChecked(true);
-    report.ui->chkGunDetails->setChecked(true);
+    control<QCheckBox>(report, "chkVelocity")->setChecked(true);
+    control<QCheckBox>(report, "chkGunDetails")->setChecked(true);
     trigger("mnuMOAWD");
     EXPECT_FALSE(grid().isColumnHidden(1));
     EXPECT_TRUE(report.memoSaveReport.join('\n').contains(QStringLiteral("<b>VELOCITY</b>")));
@@ -255,8 +278,8 @@ TEST_F(ReportWindowTest, BoxesTakeEffectOnlyOnApplyAndResetShowsEverything) {
     EXPECT_FALSE(report.memoSaveReport.join('\n').contains(QStringLiteral("GUN:")));
 
     report.btnResetClick();
-    EXPECT_FALSE(report.ui->chkVelocity->isChecked());
-    EXPECT_FALSE(report.ui->chkGunDetails->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(report, "chkVelocity")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(report, "chkGunDetails")->isChecked());
     EXPECT_FALSE(grid().isColumnHidden(1));
     EXPECT_TRUE(report.memoSaveReport.join('\n').contains(QStringLiteral("<b>VELOCITY</b>")));
     EXPECT_EQ(cell(0, 1), QStringLiteral("2650"));
@@ -293,7 +316,7 @@ TEST_F(ReportWindowTest, EverySectionAndColumnHiddenLeavesTheHeadAndARangeOnlyTa
 TEST_F(ReportWindowTest, TheSizeOptionReachesThePageOnlyThroughTheButton) {
     showReport();
     const QString preview = folder.path(QStringLiteral("brprintpreview.htm"));
-    report.ui->rdSmall->click();
+    control<QRadioButton>(report, "rdSmall")->click();
     EXPECT_EQ(report.dReportScale, 0.5);
     report.mnuPrintReportClick(); // the page as last generated
     EXPECT_TRUE(readFile(preview).contains("scale(1,1)"));
@@ -305,7 +328,7 @@ TEST_F(ReportWindowTest, TheSizeOptionReachesThePageOnlyThroughTheButton) {
     // The size starts at Large at every showing.
     report.close();
     showReport();
-    EXPECT_TRUE(report.ui->rdLarge->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(report, "rdLarge")->isChecked());
     EXPECT_EQ(report.dReportScale, 1.0);
 }
 
@@ -315,7 +338,7 @@ TEST_F(ReportWindowTest, TheScaleIsWrittenTheSameInEveryLocale) {
     setMain("txtballisticcoefficient", QStringLiteral("0,462"));
     setMain("txtsightheight", QStringLiteral("1,5"));
     showReport();
-    report.ui->rdMedium->click();
+    control<QRadioButton>(report, "rdMedium")->click();
     report.btnPrintPreviewClick();
     const QString page = report.memoSaveReport.join('\n');
     EXPECT_TRUE(page.contains(QStringLiteral("scale(0.75,0.75)")));
@@ -370,7 +393,7 @@ TEST_F(ReportWindowTest, AFailedSaveShowsTheErrorAndNeverSaysSaved) {
     showReport();
     const QString target = folder.path(QStringLiteral("no such folder/report.html"));
     fake.saveFileNames = {target};
-    report.ui->mnuSaveToFile->trigger();
+    control<QAction>(report, "mnuSaveToFile")->trigger();
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].startsWith(QStringLiteral("Cannot create file")))
         << fake.messages[0].toStdString();
@@ -378,7 +401,7 @@ TEST_F(ReportWindowTest, AFailedSaveShowsTheErrorAndNeverSaysSaved) {
 
     // A preview that cannot be written is not opened.
     QDir(folder.path()).mkdir(QStringLiteral("brprintpreview.htm"));
-    report.ui->btnPrintPreview->click();
+    control<QPushButton>(report, "btnPrintPreview")->click();
     EXPECT_EQ(fake.messages.size(), 2);
     EXPECT_TRUE(fake.openedPages.isEmpty());
 }
@@ -392,7 +415,7 @@ TEST_F(ReportWindowTest, SavingBeforeAnyGenerationWritesAPageWithNoLines) {
 
 TEST_F(ReportWindowTest, InsertedTextsAreEscaped) {
     setPageTexts();
-    main.ui->lblMNF->setText(QStringLiteral("<b>Smith & Sons</b>"));
+    control<QLabel>(main, "lblMNF")->setText(QStringLiteral("<b>Smith & Sons</b>"));
     store().sCaseType = QStringLiteral("\"Case\" <script>");
     store().sOptimumSights = QStringLiteral("Zero at 200 <yards>");
     showReport();

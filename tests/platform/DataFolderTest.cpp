@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "DataFolder.h"
 #include "FakeUi.h"
 #include "ShotStore.h"
 #include "TempDataFolder.h"

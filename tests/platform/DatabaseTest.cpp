@@ -1,4 +1,4 @@
-#include "platform/Database.h"
+#include "Database.h"
 #include "TempDataFolder.h"
 
 #include <QFile>

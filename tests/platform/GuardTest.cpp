@@ -1,4 +1,4 @@
-#include "platform/Guard.h"
+#include "Guard.h"
 #include "Errors.h"
 #include "FakeUi.h"
 #include "TextNumber.h"

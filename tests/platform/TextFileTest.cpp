@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "TextFile.h"
 #include "TempDataFolder.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "FakeUi.h"
-#include "platform/QtUi.h"
+#include "QtUi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,37 +96,37 @@ TEST(QtUiTest, MessageAndConfirmationBoxes) {
 }
 
 TEST(UiTest, UiIsTheQtOneUnlessAFakeIsInstalled) {
-    EXPECT_NE(dynamic_cast<QtUi*>(&ui()), nullptr);
+    EXPECT_NE(dynamic_cast<QtUi*>(&uiService()), nullptr);
     {
         FakeUi outer;
-        EXPECT_EQ(&ui(), &outer);
+        EXPECT_EQ(&uiService(), &outer);
         {
             FakeUi inner;
-            EXPECT_EQ(&ui(), &inner);
+            EXPECT_EQ(&uiService(), &inner);
         }
-        EXPECT_EQ(&ui(), &outer);
+        EXPECT_EQ(&uiService(), &outer);
     }
-    EXPECT_NE(dynamic_cast<QtUi*>(&ui()), nullptr);
+    EXPECT_NE(dynamic_cast<QtUi*>(&uiService()), nullptr);
 }
 
 TEST(FakeUiTest, RecordsAndAnswersAsScripted) {
     FakeUi fake;
-    ui().showMessage("one\rtwo");
-    ui().showMessage("three");
+    uiService().showMessage("one\rtwo");
+    uiService().showMessage("three");
     EXPECT_EQ(fake.messages, (QStringList{"one\rtwo", "three"}));
 
     fake.confirmAnswers = {false, true};
-    EXPECT_FALSE(ui().confirm("q1"));
-    EXPECT_TRUE(ui().confirm("q2"));
-    EXPECT_TRUE(ui().confirm("q3"));
+    EXPECT_FALSE(uiService().confirm("q1"));
+    EXPECT_TRUE(uiService().confirm("q2"));
+    EXPECT_TRUE(uiService().confirm("q3"));
     fake.defaultConfirmAnswer = false;
-    EXPECT_FALSE(ui().confirm("q4"));
+    EXPECT_FALSE(uiService().confirm("q4"));
     EXPECT_EQ(fake.questions, (QStringList{"q1", "q2", "q3", "q4"}));
 
     fake.openFileNames = {"/tmp/a.sqlite"};
-    EXPECT_EQ(ui().openFileName("Open", "/tmp/", "*.sqlite"), "/tmp/a.sqlite");
-    EXPECT_EQ(ui().openFileName("Open", "/tmp/", "*.sqlite"), "");
-    EXPECT_EQ(ui().saveFileName("Save", "/tmp/report.htm", "*.htm"), "");
+    EXPECT_EQ(uiService().openFileName("Open", "/tmp/", "*.sqlite"), "/tmp/a.sqlite");
+    EXPECT_EQ(uiService().openFileName("Open", "/tmp/", "*.sqlite"), "");
+    EXPECT_EQ(uiService().saveFileName("Save", "/tmp/report.htm", "*.htm"), "");
     ASSERT_EQ(fake.openRequests.size(), 2);
     EXPECT_EQ(fake.openRequests[0].folderOrPath, "/tmp/");
     ASSERT_EQ(fake.saveRequests.size(), 1);
@@ -134,9 +134,9 @@ TEST(FakeUiTest, RecordsAndAnswersAsScripted) {
     EXPECT_EQ(fake.saveRequests[0].filter, "*.htm");
 
     QPrinter printer;
-    EXPECT_FALSE(ui().choosePrinter(printer, nullptr));
+    EXPECT_FALSE(uiService().choosePrinter(printer, nullptr));
     fake.printerAccepted = true;
-    EXPECT_TRUE(ui().choosePrinter(printer, nullptr));
+    EXPECT_TRUE(uiService().choosePrinter(printer, nullptr));
     EXPECT_EQ(fake.printerRequests, 2);
 
     EXPECT_FALSE(fake.wasBusy);
@@ -148,7 +148,7 @@ TEST(FakeUiTest, RecordsAndAnswersAsScripted) {
     EXPECT_EQ(fake.busyDepth, 0);
     EXPECT_TRUE(fake.wasBusy);
 
-    EXPECT_TRUE(ui().openPage("/data/main.htm"));
+    EXPECT_TRUE(uiService().openPage("/data/main.htm"));
     EXPECT_EQ(fake.openedPages, QStringList{"/data/main.htm"});
 }
 

@@ -3,31 +3,36 @@
 
 #include "RecordsFixture.h"
 
+#include "AddEditGun.h"
 #include "ShotStore.h"
-#include "app/SightCorrections.h"
-#include "records/AddEditGun.h"
-#include "records/myGuns.h"
+#include "SightCorrections.h"
+#include "myGuns.h"
 
 #include <QFile>
+
+#include "Controls.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
 class GunEditorTest : public RecordsFixture {
 protected:
-    Ui_TfrmAddEditGun& ui = *gunEditor.ui;
-
     // Opens the editor for a new gun from My Guns (category "Centerfire").
     void addGun(const std::function<void()>& inside) {
         showWindow(myGuns);
-        whileModal(myGuns.ui->btnAddGun, gunEditor, inside);
+        whileModal(control<QPushButton>(myGuns, "btnAddGun"), gunEditor, inside);
     }
 
     void fill(const char* makeModel, const char* cartridge, const char* weight,
               const char* height) {
-        ui.txtGMM->setText(QString::fromUtf8(makeModel));
-        ui.txtGC->setText(QString::fromUtf8(cartridge));
-        ui.txtGW->setText(QLatin1String(weight));
-        ui.txtSH->setText(QLatin1String(height));
+        control<QLineEdit>(gunEditor, "txtGMM")->setText(QString::fromUtf8(makeModel));
+        control<QLineEdit>(gunEditor, "txtGC")->setText(QString::fromUtf8(cartridge));
+        control<QLineEdit>(gunEditor, "txtGW")->setText(QLatin1String(weight));
+        control<QLineEdit>(gunEditor, "txtSH")->setText(QLatin1String(height));
     }
 
     std::size_t gunCount() { return db().query(QStringLiteral("SELECT * FROM guns")).size(); }
@@ -130,13 +135,15 @@ TEST_P(GunEditorChecks, ShowTheirMessagesInOrderAndFocusTheLastField) {
     const bool saves = c.messages.isEmpty();
     addGun([&] {
         fill(c.makeModel, c.cartridge, c.weight, c.height);
-        ui.txtGMM->setFocus(); // where the focus stays when no check moves it
-        ui.btnSaveGun->click();
+        control<QLineEdit>(gunEditor, "txtGMM")
+            ->setFocus(); // where the focus stays when no check moves it
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
         EXPECT_EQ(fake.messages, c.messages);
         EXPECT_EQ(gunEditor.isVisible(), !saves);
         if (!saves) {
             EXPECT_EQ(focusName(gunEditor), QLatin1String(c.focus));
-            EXPECT_EQ(ui.txtGW->text(), QLatin1String(c.weight)); // nothing lost
+            EXPECT_EQ(control<QLineEdit>(gunEditor, "txtGW")->text(),
+                      QLatin1String(c.weight)); // nothing lost
             EXPECT_TRUE(store().bAddGun);
         }
     });
@@ -149,12 +156,12 @@ INSTANTIATE_TEST_SUITE_P(Table, GunEditorChecks, ::testing::ValuesIn(kCheckCases
 TEST_F(GunEditorTest, AConversionErrorDoesNotSwallowTheNextSave) {
     addGun([&] {
         fill("Rifle", "308", "0", "high");
-        ui.btnSaveGun->click();
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
         ASSERT_EQ(fake.messages.size(), 2);
         EXPECT_TRUE(gunEditor.isVisible());
-        ui.txtGW->setText(QStringLiteral("8"));
-        ui.txtSH->setText(QStringLiteral("1.5"));
-        ui.btnSaveGun->click();
+        control<QLineEdit>(gunEditor, "txtGW")->setText(QStringLiteral("8"));
+        control<QLineEdit>(gunEditor, "txtSH")->setText(QStringLiteral("1.5"));
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
         EXPECT_EQ(fake.messages.size(), 2);
         EXPECT_FALSE(gunEditor.isVisible());
     });
@@ -165,15 +172,15 @@ TEST_F(GunEditorTest, AConversionErrorDoesNotSwallowTheNextSave) {
 TEST_F(GunEditorTest, AddWritesEveryValueExactlyAndListsTheGunsAgain) {
     const QString comments = QStringLiteral("Pasted O'Brien's notes\nsecond line \u00e9\u00a0x");
     addGun([&] {
-        ui.dbCmbGC->setCurrentIndex(0);
+        control<QComboBox>(gunEditor, "dbCmbGC")->setCurrentIndex(0);
         fill("  Sako 85 ", "6.5\u00d755", "3.75", "1.50");
-        ui.txtSP->setCurrentIndex(3);
-        ui.txtBL->setText(QStringLiteral("x');DELETE FROM guns;--"));
-        ui.txtBT->setText(QStringLiteral("1-8"));
-        ui.txtBM->setText(QStringLiteral("Sako"));
-        ui.txtSSU->setText(QStringLiteral("Swarovski Z5"));
-        ui.gunComments->setPlainText(comments);
-        ui.btnSaveGun->click();
+        control<QComboBox>(gunEditor, "txtSP")->setCurrentIndex(3);
+        control<QLineEdit>(gunEditor, "txtBL")->setText(QStringLiteral("x');DELETE FROM guns;--"));
+        control<QLineEdit>(gunEditor, "txtBT")->setText(QStringLiteral("1-8"));
+        control<QLineEdit>(gunEditor, "txtBM")->setText(QStringLiteral("Sako"));
+        control<QLineEdit>(gunEditor, "txtSSU")->setText(QStringLiteral("Swarovski Z5"));
+        control<QPlainTextEdit>(gunEditor, "gunComments")->setPlainText(comments);
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
         EXPECT_FALSE(gunEditor.isVisible());
     });
     const auto rows = db().query(QStringLiteral("SELECT * FROM guns ORDER BY gunid"));
@@ -181,7 +188,7 @@ TEST_F(GunEditorTest, AddWritesEveryValueExactlyAndListsTheGunsAgain) {
     EXPECT_EQ(rows[1], (QStringList{"2", "Centerfire", "  Sako 85 ", QStringLiteral("6.5\u00d755"),
                                     "1.50", "x');DELETE FROM guns;--", "1/2 MOA (0.52 inches)",
                                     "3.75", "1-8", "Sako", "Swarovski Z5", comments}));
-    EXPECT_EQ(myGuns.ui->listShowGuns->count(), 2);
+    EXPECT_EQ(control<QListWidget>(myGuns, "listShowGuns")->count(), 2);
     EXPECT_EQ(store().aGunIds.last(), QStringLiteral("2"));
     EXPECT_FALSE(store().bAddGun);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
@@ -189,26 +196,31 @@ TEST_F(GunEditorTest, AddWritesEveryValueExactlyAndListsTheGunsAgain) {
 
 TEST_F(GunEditorTest, AGunAddedToAnotherCategoryIsNotListedYet) {
     addGun([&] {
-        ui.dbCmbGC->setCurrentIndex(gunCategoryIndex(QStringLiteral("Other")));
+        control<QComboBox>(gunEditor, "dbCmbGC")
+            ->setCurrentIndex(gunCategoryIndex(QStringLiteral("Other")));
         fill("Air rifle", ".177", "4", "2");
-        ui.btnSaveGun->click();
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
     });
     EXPECT_EQ(gunCount(), 2u);
-    EXPECT_EQ(myGuns.ui->cmbSelectGunType->currentText(), QStringLiteral("Centerfire"));
-    EXPECT_EQ(myGuns.ui->listShowGuns->count(), 1);
+    EXPECT_EQ(control<QComboBox>(myGuns, "cmbSelectGunType")->currentText(),
+              QStringLiteral("Centerfire"));
+    EXPECT_EQ(control<QListWidget>(myGuns, "listShowGuns")->count(), 1);
 }
 
 TEST_F(GunEditorTest, EditMovesTheGunToItsNewCategoryList) {
     showWindow(myGuns);
-    ASSERT_EQ(selectedRow(*myGuns.ui->listShowGuns), 0);
-    whileModal(myGuns.ui->btnEditGun, gunEditor, [&] {
-        ui.dbCmbGC->setCurrentIndex(gunCategoryIndex(QStringLiteral("Rimfire")));
-        ui.txtGMM->setText(QStringLiteral("Renamed"));
-        ui.btnSaveGun->click();
+    ASSERT_EQ(selectedRow(*control<QListWidget>(myGuns, "listShowGuns")), 0);
+    whileModal(control<QPushButton>(myGuns, "btnEditGun"), gunEditor, [&] {
+        control<QComboBox>(gunEditor, "dbCmbGC")
+            ->setCurrentIndex(gunCategoryIndex(QStringLiteral("Rimfire")));
+        control<QLineEdit>(gunEditor, "txtGMM")->setText(QStringLiteral("Renamed"));
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
     });
-    EXPECT_EQ(myGuns.ui->cmbSelectGunType->currentText(), QStringLiteral("Rimfire"));
-    ASSERT_EQ(myGuns.ui->listShowGuns->count(), 1);
-    EXPECT_EQ(myGuns.ui->listShowGuns->item(0)->text(), QStringLiteral(" Renamed 308 Winchester"));
+    EXPECT_EQ(control<QComboBox>(myGuns, "cmbSelectGunType")->currentText(),
+              QStringLiteral("Rimfire"));
+    ASSERT_EQ(control<QListWidget>(myGuns, "listShowGuns")->count(), 1);
+    EXPECT_EQ(control<QListWidget>(myGuns, "listShowGuns")->item(0)->text(),
+              QStringLiteral(" Renamed 308 Winchester"));
     const auto rows = db().query(QStringLiteral("SELECT category, makemodel FROM guns"));
     EXPECT_EQ(rows, (std::vector<QStringList>{{"Rimfire", "Renamed"}}));
     EXPECT_FALSE(store().bEditGun);
@@ -219,14 +231,15 @@ TEST_F(GunEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
     refuseWrites("guns");
     addGun([&] {
         fill("Rifle", "308", "8", "1.5");
-        ui.gunComments->setPlainText(QStringLiteral("keep me"));
-        ui.btnSaveGun->click();
+        control<QPlainTextEdit>(gunEditor, "gunComments")->setPlainText(QStringLiteral("keep me"));
+        control<QPushButton>(gunEditor, "btnSaveGun")->click();
         EXPECT_EQ(fake.messages, QStringList{"Exception raised with message: disk full"});
         EXPECT_TRUE(gunEditor.isVisible());
-        EXPECT_EQ(ui.txtGMM->text(), QStringLiteral("Rifle"));
-        EXPECT_EQ(ui.gunComments->toPlainText(), QStringLiteral("keep me"));
+        EXPECT_EQ(control<QLineEdit>(gunEditor, "txtGMM")->text(), QStringLiteral("Rifle"));
+        EXPECT_EQ(control<QPlainTextEdit>(gunEditor, "gunComments")->toPlainText(),
+                  QStringLiteral("keep me"));
         EXPECT_TRUE(store().bAddGun);
-        ui.btnCancelAE->click();
+        control<QPushButton>(gunEditor, "btnCancelAE")->click();
         EXPECT_FALSE(gunEditor.isVisible());
     });
     EXPECT_FALSE(store().bAddGun);
@@ -234,42 +247,50 @@ TEST_F(GunEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
 }
 
 TEST_F(GunEditorTest, TypedApostrophesAreDroppedFromTextFieldsOnly) {
-    for (QWidget* field : std::initializer_list<QWidget*>{ui.txtGMM, ui.txtGC, ui.txtSSU, ui.txtBL,
-                                                          ui.txtBM, ui.txtBT, ui.gunComments}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             control<QLineEdit>(gunEditor, "txtGMM"), control<QLineEdit>(gunEditor, "txtGC"),
+             control<QLineEdit>(gunEditor, "txtSSU"), control<QLineEdit>(gunEditor, "txtBL"),
+             control<QLineEdit>(gunEditor, "txtBM"), control<QLineEdit>(gunEditor, "txtBT"),
+             control<QPlainTextEdit>(gunEditor, "gunComments")}) {
         type(field, QStringLiteral("O'Brien"));
-        const QString text = field == ui.gunComments ? ui.gunComments->toPlainText()
-                                                     : static_cast<QLineEdit*>(field)->text();
+        const QString text = field == control<QPlainTextEdit>(gunEditor, "gunComments")
+                                 ? control<QPlainTextEdit>(gunEditor, "gunComments")->toPlainText()
+                                 : static_cast<QLineEdit*>(field)->text();
         EXPECT_EQ(text, QStringLiteral("OBrien")) << field->objectName().toStdString();
     }
-    for (QLineEdit* field : {ui.txtSH, ui.txtGW}) {
+    for (QLineEdit* field :
+         {control<QLineEdit>(gunEditor, "txtSH"), control<QLineEdit>(gunEditor, "txtGW")}) {
         type(field, QStringLiteral("1'5"));
         EXPECT_EQ(field->text(), QStringLiteral("1'5")) << field->objectName().toStdString();
     }
 }
 
 TEST_F(GunEditorTest, TheScopeItemsAreTheScopeTable) {
-    ASSERT_EQ(ui.txtSP->count(), int(scopePrecisionTable().size()));
-    for (int i = 0; i < ui.txtSP->count(); ++i)
-        EXPECT_EQ(ui.txtSP->itemText(i), QLatin1String(scopePrecisionTable()[i].text));
+    ASSERT_EQ(control<QComboBox>(gunEditor, "txtSP")->count(), int(scopePrecisionTable().size()));
+    for (int i = 0; i < control<QComboBox>(gunEditor, "txtSP")->count(); ++i)
+        EXPECT_EQ(control<QComboBox>(gunEditor, "txtSP")->itemText(i),
+                  QLatin1String(scopePrecisionTable()[i].text));
     QStringList categories;
-    for (int i = 0; i < ui.dbCmbGC->count(); ++i)
-        categories << ui.dbCmbGC->itemText(i);
+    for (int i = 0; i < control<QComboBox>(gunEditor, "dbCmbGC")->count(); ++i)
+        categories << control<QComboBox>(gunEditor, "dbCmbGC")->itemText(i);
     EXPECT_EQ(categories, gunCategories());
 }
 
 TEST_F(GunEditorTest, PrintWritesTheGunSheetByteForByte) {
-    ui.dbCmbGC->setCurrentIndex(gunCategoryIndex(QStringLiteral("Handgun")));
-    ui.txtGMM->setText(QStringLiteral("Smith & Wesson <686>"));
-    ui.txtGC->setText(QStringLiteral("357 \"Magnum\""));
-    ui.txtSSU->setText(QStringLiteral("Iron"));
-    ui.txtSP->setCurrentIndex(7);
-    ui.txtSH->setText(QStringLiteral("0.75"));
-    ui.txtBM->setText(QStringLiteral("S\u00e4ko"));
-    ui.txtBL->setText(QStringLiteral("6"));
-    ui.txtBT->setText(QStringLiteral("1-18.75"));
-    ui.txtGW->setText(QStringLiteral("2.8"));
-    ui.gunComments->setPlainText(QStringLiteral("Line one\nLine two"));
-    ui.btnPrintNow->click();
+    control<QComboBox>(gunEditor, "dbCmbGC")
+        ->setCurrentIndex(gunCategoryIndex(QStringLiteral("Handgun")));
+    control<QLineEdit>(gunEditor, "txtGMM")->setText(QStringLiteral("Smith & Wesson <686>"));
+    control<QLineEdit>(gunEditor, "txtGC")->setText(QStringLiteral("357 \"Magnum\""));
+    control<QLineEdit>(gunEditor, "txtSSU")->setText(QStringLiteral("Iron"));
+    control<QComboBox>(gunEditor, "txtSP")->setCurrentIndex(7);
+    control<QLineEdit>(gunEditor, "txtSH")->setText(QStringLiteral("0.75"));
+    control<QLineEdit>(gunEditor, "txtBM")->setText(QStringLiteral("S\u00e4ko"));
+    control<QLineEdit>(gunEditor, "txtBL")->setText(QStringLiteral("6"));
+    control<QLineEdit>(gunEditor, "txtBT")->setText(QStringLiteral("1-18.75"));
+    control<QLineEdit>(gunEditor, "txtGW")->setText(QStringLiteral("2.8"));
+    control<QPlainTextEdit>(gunEditor, "gunComments")
+        ->setPlainText(QStringLiteral("Line one\nLine two"));
+    control<QPushButton>(gunEditor, "btnPrintNow")->click();
 
     const QString path = folder.path(QStringLiteral("gpp.htm"));
     EXPECT_EQ(fake.openedPages, QStringList{path});
@@ -295,12 +316,13 @@ TEST_F(GunEditorTest, PrintWritesTheGunSheetByteForByte) {
         "Line two</P></td></tr>\n"
         "</table></body></html>\n";
     EXPECT_EQ(file.readAll(), expected);
-    EXPECT_EQ(ui.MemoPrintPreview->toPlainText().count(u'\n'), 14);
+    EXPECT_EQ(control<QPlainTextEdit>(gunEditor, "MemoPrintPreview")->toPlainText().count(u'\n'),
+              14);
 }
 
 TEST_F(GunEditorTest, PrintIntoAFolderThatCannotBeWrittenOpensNoPage) {
     store().sDataPath = folder.path(QStringLiteral("missing/"));
-    ui.btnPrintNow->click();
+    control<QPushButton>(gunEditor, "btnPrintNow")->click();
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].startsWith(QStringLiteral("Cannot create file")));
     EXPECT_TRUE(fake.openedPages.isEmpty());

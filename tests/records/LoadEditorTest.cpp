@@ -3,35 +3,40 @@
 
 #include "RecordsFixture.h"
 
+#include "AddEditLoad.h"
+#include "BCCalculations.h"
+#include "MVCalculations.h"
+#include "SearchABDB.h"
 #include "ShotStore.h"
-#include "calculators/BCCalculations.h"
-#include "calculators/MVCalculations.h"
-#include "records/AddEditLoad.h"
-#include "records/SearchABDB.h"
-#include "records/myLoads.h"
+#include "myLoads.h"
 
 #include <QFile>
+
+#include "Controls.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
 class LoadEditorTest : public RecordsFixture {
 protected:
-    Ui_TfrmAddEditLoad& ui = *loadEditor.ui;
-
     // Opens the editor for a new load of the example gun from My Loads.
     void addLoad(const std::function<void()>& inside) {
         showWindow(myLoads);
-        whileModal(myLoads.ui->btnAddLoad, loadEditor, inside);
+        whileModal(control<QPushButton>(myLoads, "btnAddLoad"), loadEditor, inside);
     }
 
     void fill(const char* description, const char* weight, const char* velocity,
               const char* coefficient) {
-        ui.txtLD->setText(QLatin1String(description));
-        ui.txtMNF->setText(QStringLiteral("Hornady"));
-        ui.txtBS->setText(QStringLiteral("ELD-X"));
-        ui.txtBW->setText(QLatin1String(weight));
-        ui.txtMV->setText(QLatin1String(velocity));
-        ui.txtBC->setText(QLatin1String(coefficient));
+        control<QLineEdit>(loadEditor, "txtLD")->setText(QLatin1String(description));
+        control<QLineEdit>(loadEditor, "txtMNF")->setText(QStringLiteral("Hornady"));
+        control<QLineEdit>(loadEditor, "txtBS")->setText(QStringLiteral("ELD-X"));
+        control<QLineEdit>(loadEditor, "txtBW")->setText(QLatin1String(weight));
+        control<QLineEdit>(loadEditor, "txtMV")->setText(QLatin1String(velocity));
+        control<QLineEdit>(loadEditor, "txtBC")->setText(QLatin1String(coefficient));
     }
 
     std::size_t loadCount() { return db().query(QStringLiteral("SELECT * FROM loads")).size(); }
@@ -128,13 +133,15 @@ TEST_P(LoadEditorChecks, ShowTheirMessagesInOrderAndFocusTheLastField) {
     const bool saves = c.messages.isEmpty();
     addLoad([&] {
         fill(c.description, c.weight, c.velocity, c.coefficient);
-        ui.txtLD->setFocus(); // where the focus stays when no check moves it
-        ui.btnSaveLoad->click();
+        control<QLineEdit>(loadEditor, "txtLD")
+            ->setFocus(); // where the focus stays when no check moves it
+        control<QPushButton>(loadEditor, "btnSaveLoad")->click();
         EXPECT_EQ(fake.messages, c.messages);
         EXPECT_EQ(loadEditor.isVisible(), !saves);
         if (!saves) {
             EXPECT_EQ(focusName(loadEditor), QLatin1String(c.focus));
-            EXPECT_EQ(ui.txtBW->text(), QLatin1String(c.weight)); // nothing lost
+            EXPECT_EQ(control<QLineEdit>(loadEditor, "txtBW")->text(),
+                      QLatin1String(c.weight)); // nothing lost
             EXPECT_TRUE(store().bAddLoad);
         }
     });
@@ -147,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadEditorChecks, ::testing::ValuesIn(kCheckCase
 TEST_F(LoadEditorTest, AConversionErrorDoesNotSwallowTheNextSave) {
     addLoad([&] {
         fill("Load", "4", "fast", "0.4");
-        ui.btnSaveLoad->click();
+        control<QPushButton>(loadEditor, "btnSaveLoad")->click();
         ASSERT_EQ(fake.messages.size(), 2);
-        ui.txtBW->setText(QStringLiteral("150"));
-        ui.txtMV->setText(QStringLiteral("2800"));
-        ui.btnSaveLoad->click();
+        control<QLineEdit>(loadEditor, "txtBW")->setText(QStringLiteral("150"));
+        control<QLineEdit>(loadEditor, "txtMV")->setText(QStringLiteral("2800"));
+        control<QPushButton>(loadEditor, "btnSaveLoad")->click();
         EXPECT_EQ(fake.messages.size(), 2);
         EXPECT_FALSE(loadEditor.isVisible());
     });
@@ -162,16 +169,16 @@ TEST_F(LoadEditorTest, AddWritesEveryValueExactlyAndListsTheLoadsAgain) {
     const QString comments = QStringLiteral("Pasted: Hodgdon's data\nline two \u2013 \u00fc");
     addLoad([&] {
         fill(" 143gr ELD-X ", "143", "2700", "0.625");
-        ui.txtMNF->setText(QStringLiteral("Hornady's"));
-        ui.cmbDragF->setCurrentIndex(4);
-        ui.txtOAL->setText(QStringLiteral("2.800"));
-        ui.txtMOA->setText(QStringLiteral("0.5"));
-        ui.txtCASE->setText(QStringLiteral("Lapua"));
-        ui.txtPOWDER->setText(QStringLiteral("H4350"));
-        ui.txtPRIMER->setText(QStringLiteral("CCI 200"));
-        ui.txtCHARGE->setText(QStringLiteral("41.5"));
-        ui.LoadComments->setPlainText(comments);
-        ui.btnSaveLoad->click();
+        control<QLineEdit>(loadEditor, "txtMNF")->setText(QStringLiteral("Hornady's"));
+        control<QComboBox>(loadEditor, "cmbDragF")->setCurrentIndex(4);
+        control<QLineEdit>(loadEditor, "txtOAL")->setText(QStringLiteral("2.800"));
+        control<QLineEdit>(loadEditor, "txtMOA")->setText(QStringLiteral("0.5"));
+        control<QLineEdit>(loadEditor, "txtCASE")->setText(QStringLiteral("Lapua"));
+        control<QLineEdit>(loadEditor, "txtPOWDER")->setText(QStringLiteral("H4350"));
+        control<QLineEdit>(loadEditor, "txtPRIMER")->setText(QStringLiteral("CCI 200"));
+        control<QLineEdit>(loadEditor, "txtCHARGE")->setText(QStringLiteral("41.5"));
+        control<QPlainTextEdit>(loadEditor, "LoadComments")->setPlainText(comments);
+        control<QPushButton>(loadEditor, "btnSaveLoad")->click();
         EXPECT_FALSE(loadEditor.isVisible());
     });
     const auto rows = db().query(QStringLiteral("SELECT * FROM loads ORDER BY loadid"));
@@ -179,7 +186,7 @@ TEST_F(LoadEditorTest, AddWritesEveryValueExactlyAndListsTheLoadsAgain) {
     EXPECT_EQ(rows[1],
               (QStringList{"2", "1", " 143gr ELD-X ", "Hornady's", "ELD-X", "143", "0.625", "2700",
                            "2.800", "0.5", "Lapua", "H4350", "CCI 200", "41.5", comments, "G7"}));
-    EXPECT_EQ(myLoads.ui->listShowLoads->count(), 2);
+    EXPECT_EQ(control<QListWidget>(myLoads, "listShowLoads")->count(), 2);
     EXPECT_FALSE(store().bAddLoad);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
 }
@@ -188,19 +195,20 @@ TEST_F(LoadEditorTest, EditUpdatesTheChosenLoadOnly) {
     const QString second = insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
     const auto before = db().query(QStringLiteral("SELECT * FROM loads WHERE loadid=1"));
     showWindow(myLoads);
-    myLoads.ui->listShowLoads->setCurrentRow(1);
-    whileModal(myLoads.ui->btnEditLoad, loadEditor, [&] {
-        ui.txtLD->setText(QStringLiteral("150gr SP, hotter"));
-        ui.txtMV->setText(QStringLiteral("2900"));
-        ui.cmbDragF->setCurrentIndex(5);
-        ui.btnSaveLoad->click();
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(1);
+    whileModal(control<QPushButton>(myLoads, "btnEditLoad"), loadEditor, [&] {
+        control<QLineEdit>(loadEditor, "txtLD")->setText(QStringLiteral("150gr SP, hotter"));
+        control<QLineEdit>(loadEditor, "txtMV")->setText(QStringLiteral("2900"));
+        control<QComboBox>(loadEditor, "cmbDragF")->setCurrentIndex(5);
+        control<QPushButton>(loadEditor, "btnSaveLoad")->click();
     });
     const auto row = db().query(QStringLiteral("SELECT loaddes, mv, dragf, gunid FROM loads WHERE "
                                                "loadid=?"),
                                 {second});
     EXPECT_EQ(row, (std::vector<QStringList>{{"150gr SP, hotter", "2900", "G8", "1"}}));
     EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM loads WHERE loadid=1")), before);
-    EXPECT_EQ(myLoads.ui->listShowLoads->item(1)->text(), QStringLiteral(" 150gr SP, hotter"));
+    EXPECT_EQ(control<QListWidget>(myLoads, "listShowLoads")->item(1)->text(),
+              QStringLiteral(" 150gr SP, hotter"));
     EXPECT_EQ(store().sLoadId, second);
     EXPECT_FALSE(store().bEditLoad);
 }
@@ -209,14 +217,16 @@ TEST_F(LoadEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
     refuseWrites("loads");
     addLoad([&] {
         fill("Load", "150", "2800", "0.4");
-        ui.LoadComments->setPlainText(QStringLiteral("keep me"));
-        ui.btnSaveLoad->click();
+        control<QPlainTextEdit>(loadEditor, "LoadComments")
+            ->setPlainText(QStringLiteral("keep me"));
+        control<QPushButton>(loadEditor, "btnSaveLoad")->click();
         EXPECT_EQ(fake.messages, QStringList{"Exception raised with message: disk full"});
         EXPECT_TRUE(loadEditor.isVisible());
-        EXPECT_EQ(ui.txtLD->text(), QStringLiteral("Load"));
-        EXPECT_EQ(ui.LoadComments->toPlainText(), QStringLiteral("keep me"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtLD")->text(), QStringLiteral("Load"));
+        EXPECT_EQ(control<QPlainTextEdit>(loadEditor, "LoadComments")->toPlainText(),
+                  QStringLiteral("keep me"));
         EXPECT_TRUE(store().bAddLoad);
-        ui.btnCancelAE->click();
+        control<QPushButton>(loadEditor, "btnCancelAE")->click();
         EXPECT_FALSE(loadEditor.isVisible());
     });
     EXPECT_FALSE(store().bAddLoad);
@@ -224,15 +234,24 @@ TEST_F(LoadEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
 }
 
 TEST_F(LoadEditorTest, TypedApostrophesAreDroppedFromTextFieldsOnly) {
-    for (QWidget* field : std::initializer_list<QWidget*>{ui.txtLD, ui.txtMNF, ui.txtBS, ui.txtCASE,
-                                                          ui.txtPRIMER, ui.txtPOWDER, ui.txtCHARGE,
-                                                          ui.txtOAL, ui.txtMOA, ui.LoadComments}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             control<QLineEdit>(loadEditor, "txtLD"), control<QLineEdit>(loadEditor, "txtMNF"),
+             control<QLineEdit>(loadEditor, "txtBS"), control<QLineEdit>(loadEditor, "txtCASE"),
+             control<QLineEdit>(loadEditor, "txtPRIMER"),
+             control<QLineEdit>(loadEditor, "txtPOWDER"),
+             control<QLineEdit>(loadEditor, "txtCHARGE"), control<QLineEdit>(loadEditor, "txtOAL"),
+             control<QLineEdit>(loadEditor, "txtMOA"),
+             control<QPlainTextEdit>(loadEditor, "LoadComments")}) {
         type(field, QStringLiteral("Hodgdon's"));
-        const QString text = field == ui.LoadComments ? ui.LoadComments->toPlainText()
-                                                      : static_cast<QLineEdit*>(field)->text();
+        const QString text =
+            field == control<QPlainTextEdit>(loadEditor, "LoadComments")
+                ? control<QPlainTextEdit>(loadEditor, "LoadComments")->toPlainText()
+                : static_cast<QLineEdit*>(field)->text();
         EXPECT_EQ(text, QStringLiteral("Hodgdons")) << field->objectName().toStdString();
     }
-    for (QLineEdit* field : {ui.txtBW, ui.txtMV, ui.txtBC}) {
+    for (QLineEdit* field :
+         {control<QLineEdit>(loadEditor, "txtBW"), control<QLineEdit>(loadEditor, "txtMV"),
+          control<QLineEdit>(loadEditor, "txtBC")}) {
         type(field, QStringLiteral("1'5"));
         EXPECT_EQ(field->text(), QStringLiteral("1'5")) << field->objectName().toStdString();
     }
@@ -243,28 +262,30 @@ TEST_F(LoadEditorTest, TheToolButtonsOpenTheirWindowsModally) {
         QAbstractButton* button;
         QDialog* window;
     };
-    for (const Tool& tool : {Tool{ui.btnSearchABDB, forms().frmSearchABDB},
-                             Tool{ui.btnFindBC, forms().frmBCCalculations},
-                             Tool{ui.btnFindMV, forms().frmMVCalculations}})
+    for (const Tool& tool :
+         {Tool{control<QPushButton>(loadEditor, "btnSearchABDB"), windowRegistry().frmSearchABDB},
+          Tool{control<QPushButton>(loadEditor, "btnFindBC"), windowRegistry().frmBCCalculations},
+          Tool{control<QPushButton>(loadEditor, "btnFindMV"), windowRegistry().frmMVCalculations}})
         whileModal(tool.button, *tool.window, [] {});
 }
 
 TEST_F(LoadEditorTest, PrintWritesTheLoadSheetByteForByte) {
-    ui.txtLD->setText(QStringLiteral("168gr <Match> & more"));
-    ui.txtMNF->setText(QStringLiteral("Sierra"));
-    ui.txtBS->setText(QStringLiteral("HPBT"));
-    ui.txtBW->setText(QStringLiteral("168"));
-    ui.txtMV->setText(QStringLiteral("2650"));
-    ui.txtBC->setText(QStringLiteral("0.462"));
-    ui.cmbDragF->setCurrentIndex(1);
-    ui.txtCASE->setText(QStringLiteral("Lapua"));
-    ui.txtPRIMER->setText(QStringLiteral("Federal 210M"));
-    ui.txtPOWDER->setText(QStringLiteral("Varget"));
-    ui.txtCHARGE->setText(QStringLiteral("44.0"));
-    ui.txtMOA->setText(QStringLiteral("0.4"));
-    ui.txtOAL->setText(QStringLiteral("2.810"));
-    ui.LoadComments->setPlainText(QStringLiteral("M\u00fcnchen"));
-    ui.btnPrintNow->click();
+    control<QLineEdit>(loadEditor, "txtLD")->setText(QStringLiteral("168gr <Match> & more"));
+    control<QLineEdit>(loadEditor, "txtMNF")->setText(QStringLiteral("Sierra"));
+    control<QLineEdit>(loadEditor, "txtBS")->setText(QStringLiteral("HPBT"));
+    control<QLineEdit>(loadEditor, "txtBW")->setText(QStringLiteral("168"));
+    control<QLineEdit>(loadEditor, "txtMV")->setText(QStringLiteral("2650"));
+    control<QLineEdit>(loadEditor, "txtBC")->setText(QStringLiteral("0.462"));
+    control<QComboBox>(loadEditor, "cmbDragF")->setCurrentIndex(1);
+    control<QLineEdit>(loadEditor, "txtCASE")->setText(QStringLiteral("Lapua"));
+    control<QLineEdit>(loadEditor, "txtPRIMER")->setText(QStringLiteral("Federal 210M"));
+    control<QLineEdit>(loadEditor, "txtPOWDER")->setText(QStringLiteral("Varget"));
+    control<QLineEdit>(loadEditor, "txtCHARGE")->setText(QStringLiteral("44.0"));
+    control<QLineEdit>(loadEditor, "txtMOA")->setText(QStringLiteral("0.4"));
+    control<QLineEdit>(loadEditor, "txtOAL")->setText(QStringLiteral("2.810"));
+    control<QPlainTextEdit>(loadEditor, "LoadComments")
+        ->setPlainText(QStringLiteral("M\u00fcnchen"));
+    control<QPushButton>(loadEditor, "btnPrintNow")->click();
 
     const QString path = folder.path(QStringLiteral("lpp.htm"));
     EXPECT_EQ(fake.openedPages, QStringList{path});
@@ -292,7 +313,7 @@ TEST_F(LoadEditorTest, PrintWritesTheLoadSheetByteForByte) {
         "</table></body></html>\n";
     EXPECT_EQ(file.readAll(), expected);
     EXPECT_EQ(expected.count('\n'), 17);
-    EXPECT_TRUE(loadEditor.ui->MemoPrintPreview->isHidden());
+    EXPECT_TRUE(control<QPlainTextEdit>(loadEditor, "MemoPrintPreview")->isHidden());
 }
 
 } // namespace

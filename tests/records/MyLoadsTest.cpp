@@ -3,31 +3,38 @@
 
 #include "RecordsFixture.h"
 
+#include "AddEditLoad.h"
+#include "MainWindow.h"
 #include "ShotStore.h"
-#include "app/MainWindow.h"
-#include "records/AddEditLoad.h"
-#include "records/myGuns.h"
-#include "records/myLoads.h"
+#include "myGuns.h"
+#include "myLoads.h"
 
 #include <QKeyEvent>
+
+#include "ClickableLabel.h"
+#include "Controls.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
 class MyLoadsTest : public RecordsFixture {
 protected:
-    Ui_TfrmMyLoads& ui = *myLoads.ui;
-    Ui_TfrmAddEditLoad& editor = *loadEditor.ui;
-
     QStringList listRows() const {
         QStringList rows;
-        for (int i = 0; i < ui.listShowLoads->count(); ++i)
-            rows << ui.listShowLoads->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(myLoads, "listShowLoads")->count(); ++i)
+            rows << control<QListWidget>(myLoads, "listShowLoads")->item(i)->text();
         return rows;
     }
-    int selected() const { return selectedRow(*ui.listShowLoads); }
+    int selected() const { return selectedRow(*control<QListWidget>(myLoads, "listShowLoads")); }
     void press(int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(ui.listShowLoads, &event);
+        QApplication::sendEvent(control<QListWidget>(myLoads, "listShowLoads"), &event);
     }
 };
 
@@ -35,9 +42,10 @@ TEST_F(MyLoadsTest, ShowingSelectsTheCurrentGunAndLoad) {
     const QString shotgun = insertGun(QStringLiteral("Shotgun"), QStringLiteral("Benelli M2"));
     insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
     showWindow(myLoads);
-    ASSERT_EQ(ui.cmbSelectYourGun->count(), 2);
-    EXPECT_EQ(ui.cmbSelectYourGun->itemText(1), QStringLiteral(" Benelli M2 308 Win"));
-    EXPECT_EQ(ui.cmbSelectYourGun->currentIndex(), 0);
+    ASSERT_EQ(control<QComboBox>(myLoads, "cmbSelectYourGun")->count(), 2);
+    EXPECT_EQ(control<QComboBox>(myLoads, "cmbSelectYourGun")->itemText(1),
+              QStringLiteral(" Benelli M2 308 Win"));
+    EXPECT_EQ(control<QComboBox>(myLoads, "cmbSelectYourGun")->currentIndex(), 0);
     EXPECT_TRUE(store().bCurrentGunListed);
     EXPECT_EQ(store().sLoadGunId, QStringLiteral("1"));
     EXPECT_EQ(store().aListGunIds, (QStringList{"1", shotgun}));
@@ -46,9 +54,14 @@ TEST_F(MyLoadsTest, ShowingSelectsTheCurrentGunAndLoad) {
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(store().aLoadDragFs.size(), 2);
     for (QWidget* normal :
-         {ui.btnAddLoad, ui.btnEditLoad, ui.btnDeleteLoad, ui.btnApplyLoad, ui.btnCloseLoad})
+         {control<QPushButton>(myLoads, "btnAddLoad"), control<QPushButton>(myLoads, "btnEditLoad"),
+          control<QPushButton>(myLoads, "btnDeleteLoad"),
+          control<QPushButton>(myLoads, "btnApplyLoad"),
+          control<QPushButton>(myLoads, "btnCloseLoad")})
         EXPECT_TRUE(normal->isVisible()) << normal->objectName().toStdString();
-    for (QWidget* pick : {ui.btnLoadA, ui.btnLoadB, ui.btnLoadC, ui.btnClose})
+    for (QWidget* pick :
+         {control<QPushButton>(myLoads, "btnLoadA"), control<QPushButton>(myLoads, "btnLoadB"),
+          control<QPushButton>(myLoads, "btnLoadC"), control<QPushButton>(myLoads, "btnClose")})
         EXPECT_FALSE(pick->isVisible()) << pick->objectName().toStdString();
     EXPECT_TRUE(fake.messages.isEmpty());
 }
@@ -58,13 +71,13 @@ TEST_F(MyLoadsTest, AnotherGunsLoadsAreListedWhenTheGunIsChosen) {
     insertLoad(rimfire, QStringLiteral("40gr LRN"));
     insertLoad(rimfire, QStringLiteral("36gr HP"));
     showWindow(myLoads);
-    ui.cmbSelectYourGun->setCurrentIndex(1);
+    control<QComboBox>(myLoads, "cmbSelectYourGun")->setCurrentIndex(1);
     EXPECT_EQ(store().sLoadGunId, rimfire);
     EXPECT_EQ(listRows(), (QStringList{" 40gr LRN", " 36gr HP"}));
     EXPECT_EQ(selected(), -1);
     EXPECT_EQ(store().aLoadIds.size(), 2);
 
-    ui.listShowLoads->setCurrentRow(1);
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(1);
     EXPECT_EQ(store().sLoadId, store().aLoadIds[1]); // the chosen load, before any APPLY
 }
 
@@ -74,13 +87,15 @@ TEST_F(MyLoadsTest, WithTheCurrentGunGoneTheFirstGunIsShownAndAddOffersIt) {
     store().sGunId = QStringLiteral("77");
     showWindow(myLoads);
     EXPECT_FALSE(store().bCurrentGunListed);
-    EXPECT_EQ(ui.cmbSelectYourGun->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>(myLoads, "cmbSelectYourGun")->currentIndex(), 0);
     EXPECT_EQ(store().sLoadGunId, QStringLiteral("1"));
     EXPECT_EQ(listRows().size(), 2);
 
-    ui.cmbSelectYourGun->setCurrentIndex(1);
-    whileModal(ui.btnAddLoad, loadEditor,
-               [&] { EXPECT_EQ(editor.lblCurrentGun->text(), QStringLiteral(" Glock 308 Win")); });
+    control<QComboBox>(myLoads, "cmbSelectYourGun")->setCurrentIndex(1);
+    whileModal(control<QPushButton>(myLoads, "btnAddLoad"), loadEditor, [&] {
+        EXPECT_EQ(control<QLabel>(loadEditor, "lblCurrentGun")->text(),
+                  QStringLiteral(" Glock 308 Win"));
+    });
     EXPECT_EQ(fake.questions, QStringList{"Add a Load To Glock 308 Win?"});
     EXPECT_EQ(store().sLoadGunId, other);
 }
@@ -88,13 +103,13 @@ TEST_F(MyLoadsTest, WithTheCurrentGunGoneTheFirstGunIsShownAndAddOffersIt) {
 TEST_F(MyLoadsTest, WithoutGunsEveryButtonSaysWhatIsMissing) {
     db().exec(QStringLiteral("DELETE FROM guns"));
     showWindow(myLoads);
-    EXPECT_EQ(ui.cmbSelectYourGun->count(), 0);
-    EXPECT_EQ(ui.listShowLoads->count(), 0);
+    EXPECT_EQ(control<QComboBox>(myLoads, "cmbSelectYourGun")->count(), 0);
+    EXPECT_EQ(control<QListWidget>(myLoads, "listShowLoads")->count(), 0);
     EXPECT_TRUE(store().aLoadIds.isEmpty());
-    ui.btnAddLoad->click();
-    ui.btnEditLoad->click();
-    ui.btnDeleteLoad->click();
-    ui.btnApplyLoad->click();
+    control<QPushButton>(myLoads, "btnAddLoad")->click();
+    control<QPushButton>(myLoads, "btnEditLoad")->click();
+    control<QPushButton>(myLoads, "btnDeleteLoad")->click();
+    control<QPushButton>(myLoads, "btnApplyLoad")->click();
     EXPECT_EQ(fake.messages,
               (QStringList{"NO GUNS FOUND\r\rYou must Add a Gun before you can Add a "
                            "Load",
@@ -109,19 +124,21 @@ TEST_F(MyLoadsTest, ApplyOfTheCurrentGunsLoadLeavesTheGunAlone) {
                    QStringLiteral("155"), QStringLiteral("2950"), QStringLiteral("0.236"));
     main.setWindowTitle(QStringLiteral("Example Bolt Rifle: 308 Winchester"));
     showWindow(myLoads);
-    ui.listShowLoads->setCurrentRow(1);
-    ui.btnApplyLoad->click();
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(1);
+    control<QPushButton>(myLoads, "btnApplyLoad")->click();
 
     EXPECT_EQ(store().sLoadId, load);
-    EXPECT_EQ(main.ui->lblLoadDes->text(), QStringLiteral("155gr Scenar"));
-    EXPECT_EQ(main.ui->lblMNF->text(), QStringLiteral("Manufacturer: Maker"));
-    EXPECT_EQ(main.ui->lblBC->text(), QStringLiteral("Ballistic Coefficient: 0.236"));
-    EXPECT_EQ(main.ui->lblMV->text(), QStringLiteral("Muzzle Velocity: 2950fps"));
-    EXPECT_EQ(main.ui->lblBulletStyleWeight->text(), QStringLiteral("Bullet Style: 155gr Style"));
-    EXPECT_EQ(main.ui->txtmuzzlevelocity->text(), QStringLiteral("2950"));
-    EXPECT_EQ(main.ui->txtballisticcoefficient->text(), QStringLiteral("0.236"));
-    EXPECT_EQ(main.ui->txtbulletweight->text(), QStringLiteral("155"));
-    EXPECT_EQ(main.ui->txtPowderCharge->text(), QStringLiteral("44.5"));
+    EXPECT_EQ(control<QLabel>(main, "lblLoadDes")->text(), QStringLiteral("155gr Scenar"));
+    EXPECT_EQ(control<QLabel>(main, "lblMNF")->text(), QStringLiteral("Manufacturer: Maker"));
+    EXPECT_EQ(control<QLabel>(main, "lblBC")->text(),
+              QStringLiteral("Ballistic Coefficient: 0.236"));
+    EXPECT_EQ(control<QLabel>(main, "lblMV")->text(), QStringLiteral("Muzzle Velocity: 2950fps"));
+    EXPECT_EQ(control<QLabel>(main, "lblBulletStyleWeight")->text(),
+              QStringLiteral("Bullet Style: 155gr Style"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtmuzzlevelocity")->text(), QStringLiteral("2950"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtballisticcoefficient")->text(), QStringLiteral("0.236"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtbulletweight")->text(), QStringLiteral("155"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtPowderCharge")->text(), QStringLiteral("44.5"));
     EXPECT_EQ(store().sCaseType, QStringLiteral("Case"));
     EXPECT_EQ(store().sPrimerType, QStringLiteral("Primer"));
     EXPECT_EQ(store().sPowderType, QStringLiteral("Powder"));
@@ -130,11 +147,11 @@ TEST_F(MyLoadsTest, ApplyOfTheCurrentGunsLoadLeavesTheGunAlone) {
 
     EXPECT_EQ(store().sGunId, QStringLiteral("1"));
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Example Bolt Rifle: 308 Winchester"));
-    EXPECT_EQ(main.ui->txtsightheight->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtsightheight")->text(), QStringLiteral("1.5"));
     EXPECT_FALSE(store().bPendingGunCategory);
     EXPECT_FALSE(myLoads.isVisible());
     EXPECT_FALSE(myLoads.SQLConLoads.isOpen());
-    EXPECT_FALSE(main.ui->lblShowVel->text().isEmpty());
+    EXPECT_FALSE(control<QLabel>(main, "lblShowVel")->text().isEmpty());
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
 }
 
@@ -146,15 +163,16 @@ TEST_F(MyLoadsTest, ApplyOfAnotherGunsLoadSwitchesTheGun) {
         insertLoad(shotgun, QStringLiteral("1oz slug"), QStringLiteral("G8"), QStringLiteral("437"),
                    QStringLiteral("1600"), QStringLiteral("0.1"));
     showWindow(myLoads);
-    ui.cmbSelectYourGun->setCurrentIndex(1);
-    ui.listShowLoads->setCurrentRow(0);
-    ui.btnApplyLoad->click();
+    control<QComboBox>(myLoads, "cmbSelectYourGun")->setCurrentIndex(1);
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(0);
+    control<QPushButton>(myLoads, "btnApplyLoad")->click();
 
     EXPECT_EQ(store().sGunId, shotgun);
     EXPECT_EQ(store().sLoadId, slug);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Benelli M2: 12 gauge"));
-    EXPECT_EQ(main.ui->txtsightheight->text(), QStringLiteral("1.5"));
-    EXPECT_EQ(main.ui->txtGunWeight->text(), QStringLiteral("9")); // the gun list has no weight
+    EXPECT_EQ(control<QLineEdit>(main, "txtsightheight")->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtGunWeight")->text(),
+              QStringLiteral("9")); // the gun list has no weight
     EXPECT_EQ(store().sScopePrecision, QStringLiteral("1 MOA (1.047 inches)"));
     EXPECT_EQ(store().iDragFunction, 8);
     EXPECT_TRUE(store().bPendingGunCategory);
@@ -163,8 +181,9 @@ TEST_F(MyLoadsTest, ApplyOfAnotherGunsLoadSwitchesTheGun) {
 
     // My Guns, shown next, lists the shotgun with it selected.
     showWindow(myGuns);
-    EXPECT_EQ(myGuns.ui->cmbSelectGunType->currentText(), QStringLiteral("Shotgun"));
-    EXPECT_EQ(selectedRow(*myGuns.ui->listShowGuns), 0);
+    EXPECT_EQ(control<QComboBox>(myGuns, "cmbSelectGunType")->currentText(),
+              QStringLiteral("Shotgun"));
+    EXPECT_EQ(selectedRow(*control<QListWidget>(myGuns, "listShowGuns")), 0);
     EXPECT_FALSE(store().bPendingGunCategory);
 }
 
@@ -173,16 +192,16 @@ TEST_F(MyLoadsTest, ApplyOfAnotherGunWithABadSightHeightChangesNothing) {
         insertGun(QStringLiteral("Other"), QStringLiteral("Broken"), QStringLiteral("n/a"));
     insertLoad(broken, QStringLiteral("Some load"), QStringLiteral("G7"));
     showWindow(myLoads);
-    ui.cmbSelectYourGun->setCurrentIndex(1);
-    ui.listShowLoads->setCurrentRow(0);
+    control<QComboBox>(myLoads, "cmbSelectYourGun")->setCurrentIndex(1);
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(0);
     const QString chosen = store().sLoadId;
     store().sLoadId = QStringLiteral("1");
-    ui.btnApplyLoad->click();
+    control<QPushButton>(myLoads, "btnApplyLoad")->click();
     EXPECT_EQ(fake.messages, QStringList{"'n/a' is not a valid floating point value"});
     EXPECT_EQ(store().sGunId, QStringLiteral("1"));
     EXPECT_EQ(store().sLoadId, QStringLiteral("1"));
     EXPECT_EQ(store().iDragFunction, 1);
-    EXPECT_EQ(main.ui->txtbulletweight->text(), QStringLiteral("168"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtbulletweight")->text(), QStringLiteral("168"));
     EXPECT_FALSE(store().bPendingGunCategory);
     EXPECT_TRUE(myLoads.isVisible());
     EXPECT_NE(chosen, QStringLiteral("1"));
@@ -201,7 +220,7 @@ TEST_F(MyLoadsTest, ApplySetsTheDragCodeOnlyForADragTableName) {
         store().sLoadId = load;
         showWindow(myLoads);
         ASSERT_EQ(store().aLoadIds.at(selected()), load);
-        ui.btnApplyLoad->click();
+        control<QPushButton>(myLoads, "btnApplyLoad")->click();
         EXPECT_EQ(store().iDragFunction, c.code) << c.stored;
     }
 }
@@ -218,31 +237,33 @@ TEST_F(MyLoadsTest, EditFillsTheEditorFromTheRowSelectedNow) {
     press(Qt::Key_Down);
     ASSERT_EQ(selected(), 1);
 
-    whileModal(ui.btnEditLoad, loadEditor, [&] {
-        EXPECT_EQ(editor.lblCurrentGun->text(),
+    whileModal(control<QPushButton>(myLoads, "btnEditLoad"), loadEditor, [&] {
+        EXPECT_EQ(control<QLabel>(loadEditor, "lblCurrentGun")->text(),
                   QStringLiteral(" Example Bolt Rifle 308 Winchester"));
-        EXPECT_EQ(editor.txtLD->text(), QStringLiteral("150gr SP"));
-        EXPECT_EQ(editor.txtMNF->text(), QStringLiteral("Maker"));
-        EXPECT_EQ(editor.txtBS->text(), QStringLiteral("Style"));
-        EXPECT_EQ(editor.txtBW->text(), QStringLiteral("150"));
-        EXPECT_EQ(editor.txtBC->text(), QStringLiteral("0.4"));
-        EXPECT_EQ(editor.txtMV->text(), QStringLiteral("2800"));
-        EXPECT_EQ(editor.txtOAL->text(), QStringLiteral("2.800"));
-        EXPECT_EQ(editor.txtMOA->text(), QStringLiteral("0.5"));
-        EXPECT_EQ(editor.txtCASE->text(), QStringLiteral("Case"));
-        EXPECT_EQ(editor.txtPOWDER->text(), QStringLiteral("Powder"));
-        EXPECT_EQ(editor.txtPRIMER->text(), QStringLiteral("Primer"));
-        EXPECT_EQ(editor.txtCHARGE->text(), QStringLiteral("44.5"));
-        EXPECT_EQ(editor.LoadComments->toPlainText(), QStringLiteral("two\nlines"));
-        EXPECT_EQ(editor.cmbDragF->currentText(), QStringLiteral("G5"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtLD")->text(), QStringLiteral("150gr SP"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtMNF")->text(), QStringLiteral("Maker"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtBS")->text(), QStringLiteral("Style"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtBW")->text(), QStringLiteral("150"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtBC")->text(), QStringLiteral("0.4"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtMV")->text(), QStringLiteral("2800"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtOAL")->text(), QStringLiteral("2.800"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtMOA")->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtCASE")->text(), QStringLiteral("Case"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtPOWDER")->text(), QStringLiteral("Powder"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtPRIMER")->text(), QStringLiteral("Primer"));
+        EXPECT_EQ(control<QLineEdit>(loadEditor, "txtCHARGE")->text(), QStringLiteral("44.5"));
+        EXPECT_EQ(control<QPlainTextEdit>(loadEditor, "LoadComments")->toPlainText(),
+                  QStringLiteral("two\nlines"));
+        EXPECT_EQ(control<QComboBox>(loadEditor, "cmbDragF")->currentText(), QStringLiteral("G5"));
     });
     EXPECT_EQ(store().sLoadId, second);
     EXPECT_TRUE(store().bEditLoad);
     EXPECT_FALSE(store().bAddLoad);
 
     press(Qt::Key_Down);
-    whileModal(ui.btnEditLoad, loadEditor,
-               [&] { EXPECT_EQ(editor.cmbDragF->currentIndex(), 0); }); // "G9" is no table
+    whileModal(control<QPushButton>(myLoads, "btnEditLoad"), loadEditor, [&] {
+        EXPECT_EQ(control<QComboBox>(loadEditor, "cmbDragF")->currentIndex(), 0);
+    }); // "G9" is no table
     EXPECT_EQ(store().sLoadId, third);
 }
 
@@ -257,9 +278,9 @@ TEST_F(MyLoadsTest, AKeyboardSelectionThenDeleteDeletesThatRow) {
     ASSERT_EQ(selected(), 1);
 
     fake.confirmAnswers = {false};
-    ui.btnDeleteLoad->click();
+    control<QPushButton>(myLoads, "btnDeleteLoad")->click();
     EXPECT_EQ(listRows().size(), 3);
-    ui.btnDeleteLoad->click();
+    control<QPushButton>(myLoads, "btnDeleteLoad")->click();
     EXPECT_EQ(fake.questions, (QStringList{"Really want to delete this Load?",
                                            "Really want to delete this Load?"}));
     EXPECT_EQ(listRows(), (QStringList{" 168gr Match Factory Load", " 180gr RN"}));
@@ -272,22 +293,22 @@ TEST_F(MyLoadsTest, AKeyboardSelectionThenDeleteDeletesThatRow) {
 TEST_F(MyLoadsTest, AFailedDeleteKeepsTheLoadAndSaysWhy) {
     refuseWrites("loads");
     showWindow(myLoads);
-    ui.btnDeleteLoad->click();
+    control<QPushButton>(myLoads, "btnDeleteLoad")->click();
     EXPECT_EQ(fake.messages, QStringList{"Exception raised with message: disk full"});
     EXPECT_EQ(listRows().size(), 1);
 }
 
 TEST_F(MyLoadsTest, AddAsksAndBlanksTheEditor) {
-    editor.txtLD->setText(QStringLiteral("left over"));
-    editor.LoadComments->setPlainText(QStringLiteral("left over"));
-    editor.cmbDragF->setCurrentIndex(4);
+    control<QLineEdit>(loadEditor, "txtLD")->setText(QStringLiteral("left over"));
+    control<QPlainTextEdit>(loadEditor, "LoadComments")->setPlainText(QStringLiteral("left over"));
+    control<QComboBox>(loadEditor, "cmbDragF")->setCurrentIndex(4);
     showWindow(myLoads);
-    whileModal(ui.btnAddLoad, loadEditor, [&] {
-        EXPECT_EQ(editor.lblCurrentGun->text(),
+    whileModal(control<QPushButton>(myLoads, "btnAddLoad"), loadEditor, [&] {
+        EXPECT_EQ(control<QLabel>(loadEditor, "lblCurrentGun")->text(),
                   QStringLiteral(" Example Bolt Rifle 308 Winchester"));
-        EXPECT_TRUE(editor.txtLD->text().isEmpty());
-        EXPECT_TRUE(editor.LoadComments->toPlainText().isEmpty());
-        EXPECT_EQ(editor.cmbDragF->currentIndex(), 0);
+        EXPECT_TRUE(control<QLineEdit>(loadEditor, "txtLD")->text().isEmpty());
+        EXPECT_TRUE(control<QPlainTextEdit>(loadEditor, "LoadComments")->toPlainText().isEmpty());
+        EXPECT_EQ(control<QComboBox>(loadEditor, "cmbDragF")->currentIndex(), 0);
         EXPECT_TRUE(store().bAddLoad);
         EXPECT_FALSE(store().bEditLoad);
     });
@@ -297,16 +318,16 @@ TEST_F(MyLoadsTest, AddAsksAndBlanksTheEditor) {
 TEST_F(MyLoadsTest, ClickingARowThenCloseKeepsTheAppliedLoadOnScreen) {
     const QString second = insertLoad(QStringLiteral("1"), QStringLiteral("150gr SP"));
     showWindow(myLoads);
-    ui.listShowLoads->setCurrentRow(1);
-    ui.btnCloseLoad->click();
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(1);
+    control<QPushButton>(myLoads, "btnCloseLoad")->click();
     EXPECT_EQ(store().sLoadId, second);
-    EXPECT_EQ(main.ui->txtbulletweight->text(), QStringLiteral("168"));
+    EXPECT_EQ(control<QLineEdit>(main, "txtbulletweight")->text(), QStringLiteral("168"));
     EXPECT_FALSE(myLoads.isVisible());
     EXPECT_FALSE(myLoads.SQLConLoads.isOpen());
 }
 
 TEST_F(MyLoadsTest, HelpOpensTheLoadPage) {
-    emit ui.lblNeedHelp->clicked();
+    emit control<ClickableLabel>(myLoads, "lblNeedHelp")->clicked();
     EXPECT_EQ(fake.openedPages, QStringList{folder.path(QStringLiteral("add_load.htm"))});
 }
 

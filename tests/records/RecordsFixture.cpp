@@ -1,15 +1,16 @@
 #include "RecordsFixture.h"
 
+#include "AddEditGun.h"
+#include "AddEditLoad.h"
+#include "AtmosphericConditions.h"
 #include "DatabaseFromSql.h"
 #include "DemoLoad.h"
+#include "MainWindow.h"
 #include "ShotStore.h"
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "records/AddEditGun.h"
-#include "records/AddEditLoad.h"
-#include "records/myGuns.h"
-#include "records/myLoads.h"
+#include "myGuns.h"
+#include "myLoads.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,8 +22,9 @@ void PrintTo(const QString& text, std::ostream* out) {
 }
 
 RecordsFixture::RecordsFixture()
-    : main(*forms().frmMainWindow), myGuns(*forms().frmMyGuns), gunEditor(*forms().frmAddEditGun),
-      myLoads(*forms().frmMyLoads), loadEditor(*forms().frmAddEditLoad) {
+    : main(*windowRegistry().frmMainWindow), myGuns(*windowRegistry().frmMyGuns),
+      gunEditor(*windowRegistry().frmAddEditGun), myLoads(*windowRegistry().frmMyLoads),
+      loadEditor(*windowRegistry().frmAddEditLoad) {
     QLocale::setDefault(QLocale::c());
     dbbuild::createFromSqlFile(
         TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),

@@ -10,9 +10,10 @@
 #include "FakeUi.h"
 #include "TempDataFolder.h"
 
-#include "app/Windows.h"
-#include "platform/Database.h"
-#include "records/UserDatabase.h"
+#include "Database.h"
+#include "UserDatabase.h"
+#include "WindowRegistry.h"
+#include "Windows.h"
 
 #include <gtest/gtest.h>
 

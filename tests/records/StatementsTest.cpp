@@ -5,9 +5,9 @@
 #include "FakeUi.h"
 #include "TempDataFolder.h"
 
+#include "Database.h"
 #include "DatabaseFromSql.h"
-#include "platform/Database.h"
-#include "records/UserDatabase.h"
+#include "UserDatabase.h"
 
 #include <gtest/gtest.h>
 

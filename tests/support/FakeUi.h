@@ -9,7 +9,7 @@
 // Constructing a FakeUi also makes sure the test's QApplication exists
 // (testApplication()), so widgets can be created right after it.
 
-#include "platform/Ui.h"
+#include "Ui.h"
 
 #include <QList>
 #include <QStringList>

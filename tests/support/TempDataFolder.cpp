@@ -1,8 +1,8 @@
 #include "TempDataFolder.h"
 
+#include "DataFolder.h"
+#include "Database.h"
 #include "ShotStore.h"
-#include "platform/DataFolder.h"
-#include "platform/Database.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,21 +1,16 @@
 #include "DemoLoad.h"
 
+#include "Controls.h"
+
+#include "AtmosphericConditions.h"
+#include "MainWindow.h"
 #include "ShotStore.h"
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "app/Windows.h"
+#include "WindowRegistry.h"
 
 #include <QLineEdit>
 
-#include <gtest/gtest.h>
-
 void setField(QWidget& window, const char* objectName, const QString& text) {
-    auto* edit = window.findChild<QLineEdit*>(QLatin1String(objectName));
-    if (!edit) {
-        ADD_FAILURE() << "no edit " << objectName;
-        return;
-    }
-    edit->setText(text);
+    control<QLineEdit>(window, objectName)->setText(text);
 }
 
 void placeDemoLoad(int targetRange, int zeroRange) {
@@ -26,7 +21,7 @@ void placeDemoLoad(int targetRange, int zeroRange) {
     st.sScopePrecision = QStringLiteral("1/4 MOA (0.26 inches)");
     st.vTargetSpeedSetting = D(0);
 
-    QWidget& main = *forms().frmMainWindow;
+    QWidget& main = *windowRegistry().frmMainWindow;
     setField(main, "txtmuzzlevelocity", QStringLiteral("2650"));
     setField(main, "txtballisticcoefficient", QStringLiteral("0.462"));
     setField(main, "txtbulletweight", QStringLiteral("168"));
@@ -35,7 +30,7 @@ void placeDemoLoad(int targetRange, int zeroRange) {
     setField(main, "txtZeroRange", QString::number(zeroRange));
     setField(main, "txtFiringAngle", QStringLiteral("0"));
 
-    QWidget& atmosphere = *forms().frmAtmosphere;
+    QWidget& atmosphere = *windowRegistry().frmAtmosphere;
     setField(atmosphere, "txtTemperature", QStringLiteral("59"));
     setField(atmosphere, "txtAltitude", QStringLiteral("0"));
     setField(atmosphere, "txtpressure", QStringLiteral("29.92"));

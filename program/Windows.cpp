@@ -1,32 +1,30 @@
-#include "app/Windows.h"
+#include "Windows.h"
 
-#include "app/About.h"
-#include "app/AtmosphericConditions.h"
-#include "app/MainWindow.h"
-#include "app/Settings.h"
-#include "calculators/BCCalculations.h"
-#include "calculators/ClicksToZero.h"
-#include "calculators/GunRecoil.h"
-#include "calculators/MVCalculations.h"
-#include "calculators/OptimizeLoad.h"
-#include "calculators/SightInTarget.h"
-#include "outputs/BallisticsReport.h"
-#include "outputs/CompareLoads.h"
-#include "outputs/GraphTrajectory.h"
-#include "records/AddEditGun.h"
-#include "records/AddEditLoad.h"
-#include "records/BackupRestoreData.h"
-#include "records/SearchABDB.h"
-#include "records/myGuns.h"
-#include "records/myLoads.h"
+#include "MainMenus.h"
+#include "WindowRegistry.h"
 
-WindowRegistry& forms() {
-    static WindowRegistry registry;
-    return registry;
-}
+#include "About.h"
+#include "AddEditGun.h"
+#include "AddEditLoad.h"
+#include "AtmosphericConditions.h"
+#include "BCCalculations.h"
+#include "BackupRestoreData.h"
+#include "BallisticsReport.h"
+#include "ClicksToZero.h"
+#include "CompareLoads.h"
+#include "GraphTrajectory.h"
+#include "GunRecoil.h"
+#include "MVCalculations.h"
+#include "MainWindow.h"
+#include "OptimizeLoad.h"
+#include "SearchABDB.h"
+#include "Settings.h"
+#include "SightInTarget.h"
+#include "myGuns.h"
+#include "myLoads.h"
 
 WindowSet::WindowSet() {
-    WindowRegistry& r = forms();
+    WindowRegistry& r = windowRegistry();
     auto add = [this](auto window) {
         auto* raw = window.get();
         windows_.push_back(std::move(window));
@@ -51,10 +49,21 @@ WindowSet::WindowSet() {
     r.frmBCCalculations = add(std::make_unique<TfrmBCCalculations>());
     r.frmMVCalculations = add(std::make_unique<TfrmMVCalculations>());
     r.frmClicksZero = add(std::make_unique<TfrmClicksZero>());
+    connectWindows();
+}
+
+void WindowSet::connectWindows() {
+    const WindowRegistry& r = windowRegistry();
+    connectMainMenus(*r.frmMainWindow);
+    r.frmMainWindow->setUserStatePlaces(&userState_);
+    QObject::connect(r.frmAddEditLoad, &TfrmAddEditLoad::bcCalculatorRequested, r.frmBCCalculations,
+                     &QDialog::exec);
+    QObject::connect(r.frmAddEditLoad, &TfrmAddEditLoad::mvCalculatorRequested, r.frmMVCalculations,
+                     &QDialog::exec);
 }
 
 WindowSet::~WindowSet() {
-    forms() = WindowRegistry{};
+    windowRegistry() = WindowRegistry{};
     while (!windows_.empty())
         windows_.pop_back(); // the reverse of the creation order
 }

@@ -1,12 +1,10 @@
 #pragma once
-// The 19 windows of the program, created once in a fixed order and alive for the
-// whole run. Windows reach each other through this registry by their instance
-// names (forms().frmMainWindow ...).
-
-#include <QWidget>
-
-#include <memory>
-#include <vector>
+// The 19 windows of the program by their instance names, filled by the window set
+// (program/Windows.h) that creates them and alive for the whole run.
+//
+// Every window is named here, but a folder uses only those whose headers it may
+// include: the windows of its own folder and of the folders below it. A window that
+// must reach one above it says so through a signal, and program/ connects the two.
 
 class TfrmMainWindow;
 class TfrmAtmosphere;
@@ -51,17 +49,4 @@ struct WindowRegistry {
 };
 
 // The registry of the running window set (all null while none exists).
-WindowRegistry& forms();
-
-// Creates the windows in the program's order (the main window first) and fills the
-// registry; destroying the set empties it again. One set at a time.
-class WindowSet {
-public:
-    WindowSet();
-    ~WindowSet();
-    WindowSet(const WindowSet&) = delete;
-    WindowSet& operator=(const WindowSet&) = delete;
-
-private:
-    std::vector<std::unique_ptr<QWidget>> windows_;
-};
+WindowRegistry& windowRegistry();

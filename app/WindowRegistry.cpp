@@ -1,0 +1,6 @@
+#include "WindowRegistry.h"
+
+WindowRegistry& windowRegistry() {
+    static WindowRegistry registry;
+    return registry;
+}

@@ -1,0 +1,66 @@
+#include "MainWindowInputs.h"
+
+#include "AtmosphericConditions.h"
+#include "MainWindow.h"
+#include "WindowRegistry.h"
+
+#include "Errors.h"
+#include "TextNumber.h"
+
+namespace {
+
+constexpr std::int32_t kMinZeroRange = 1;
+constexpr std::int32_t kMaxZeroRange = 2500;
+constexpr std::int32_t kMaxFiringAngle = 90;
+
+// A whole number within [low, high] as the main calculation checks it: an empty text
+// fails like a number out of range, any other non-number raises the conversion message.
+std::int32_t checkedWholeNumber(const QString& text, std::int32_t low, std::int32_t high,
+                                const QString& message) {
+    if (text.isEmpty())
+        throw QuarnError(message);
+    const std::int32_t value = textnum::toInt(text);
+    if (value < low || value > high)
+        throw QuarnError(message);
+    return value;
+}
+
+} // namespace
+
+ShotConditions captureConditions() {
+    using A = TfrmAtmosphere::Field;
+    const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
+    const TfrmMainWindow& main = *windowRegistry().frmMainWindow;
+    ShotConditions c;
+    c.temperature = I(textnum::toInt(atmosphere.fieldText(A::Temperature)));
+    c.altitude = I(textnum::toInt(atmosphere.fieldText(A::Altitude)));
+    c.pressure = D(textnum::toFloat(atmosphere.fieldText(A::Pressure)));
+    c.humidity = I(textnum::toInt(atmosphere.fieldText(A::Humidity)));
+    c.windSpeed = I(textnum::toInt(atmosphere.fieldText(A::WindSpeed)));
+    c.windDirection = textnum::toInt(atmosphere.fieldText(A::WindDirection));
+    c.firingAngle = checkedWholeNumber(
+        main.fieldText(TfrmMainWindow::Field::FiringAngle), -kMaxFiringAngle, kMaxFiringAngle,
+        QStringLiteral("Enter Firing Angle between 0 and 90 degrees"));
+    c.targetSpeed = store().vTargetSpeedSetting;
+    return c;
+}
+
+LoadInputs captureMainLoad() {
+    using F = TfrmMainWindow::Field;
+    const TfrmMainWindow& main = *windowRegistry().frmMainWindow;
+    LoadInputs load;
+    load.muzzleVelocity = textnum::toInt(main.fieldText(F::MuzzleVelocity));
+    load.ballisticCoefficient = D(textnum::toFloat(main.fieldText(F::BallisticCoefficient)));
+    // The zero range divides the elevation at the zero: 0 must never reach the engine.
+    load.zeroRange = checkedWholeNumber(main.fieldText(F::ZeroRange), kMinZeroRange, kMaxZeroRange,
+                                        QStringLiteral("Enter Zero Range between 1 and 2500 ") +
+                                            store().sRangeUnitName);
+    load.bulletWeight = textnum::toInt(main.fieldText(F::BulletWeight));
+    load.sightHeight = D(textnum::toFloat(main.fieldText(F::SightHeight)));
+    return load;
+}
+
+MainShotInputs captureMainShot() {
+    LoadInputs load = captureMainLoad();
+    return {captureConditions(), load};
+}

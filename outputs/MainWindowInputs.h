@@ -1,0 +1,13 @@
+#pragma once
+// The engine inputs of the main window's shot, read from its fields and the atmosphere
+// dialog's exactly as its calculation reads them.
+//
+// A text that is not a number raises the platform's conversion message; a zero range
+// or firing angle that the main calculation would refuse raises its message.
+
+#include "ShotInputs.h"
+
+ShotConditions captureConditions();
+LoadInputs captureMainLoad();
+// The load first: its fields are the ones a user edits in the main window.
+MainShotInputs captureMainShot();
