@@ -157,6 +157,8 @@ void TfrmBCCalculations::CalcBC() {
     search.bulletWeight = load.weight.isEmpty() ? 50 : textnum::toInt(load.weight);
     search.dragFunction = dragTableCode(load.dragTable);
 
+    // An engine failure during the search must not leave an earlier result showing.
+    ui->lblCalcBC->clear();
     std::optional<Number> found;
     {
         BusyCursor busy;
@@ -164,7 +166,6 @@ void TfrmBCCalculations::CalcBC() {
     }
     if (!found) {
         ui->btnApplyBC->setEnabled(false);
-        ui->lblCalcBC->clear();
         ::ui().showMessage(QStringLiteral("Velocities invalid!"));
         return;
     }

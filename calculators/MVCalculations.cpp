@@ -192,7 +192,9 @@ void TfrmMVCalculations::FindMV() {
     }
     const RangePair& pair = rangePair(ui->cmbSelectZeroDrop->currentText());
 
+    // An engine failure during the search must not leave an earlier result showing.
     bResetAll = true;
+    ui->lblShowActualVelocity->clear();
     std::optional<std::int32_t> found;
     {
         BusyCursor busy;
@@ -201,7 +203,6 @@ void TfrmMVCalculations::FindMV() {
     }
     if (!found) {
         ui->btnApplyFoundMV->setEnabled(false);
-        ui->lblShowActualVelocity->clear();
         ::ui().showMessage(QStringLiteral("Drop OR Rise number entered is invalid!"));
         return;
     }

@@ -200,6 +200,19 @@ TEST_F(MVWindow, ARiseNoVelocityReachesIsInvalid) {
     EXPECT_EQ(text(loadEditor, "txtMV"), "2650");
 }
 
+TEST_F(MVWindow, AnEngineFailureShowsItsMessageAndGivesEverythingBack) {
+    findMV("100 and 200", "-4");
+    ASSERT_TRUE(isEnabled(mvWindow, "btnApplyFoundMV"));
+    store().vPressure = D(0);
+    findMV("100 and 200", "-4");
+    EXPECT_EQ(fake.messages, QStringList{"The barometric pressure must be greater than 0."});
+    EXPECT_EQ(text(mvWindow, "lblShowActualVelocity"), "");
+    EXPECT_FALSE(isEnabled(mvWindow, "btnApplyFoundMV"));
+    EXPECT_EQ(store().iTargetRange, 1000);
+    EXPECT_EQ(store().iZeroRange, 100);
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
 struct DropCheck {
     const char* name;
     const char* drop;
