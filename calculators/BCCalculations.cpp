@@ -123,8 +123,6 @@ void TfrmBCCalculations::btnConvertClick() {
 
     ui->lblNewBC->setText(from + QStringLiteral(" BC: ") + coefficientText +
                           QStringLiteral(" converted to ") + to + QStringLiteral(" BC:"));
-    ui->lblNewBC->setVisible(true);
-    ui->lblConvBC->setVisible(true);
     ui->lblConvBC->setText(textnum::toText(D(textnum::toFloat(converted))));
     ui->btnUseBC->setEnabled(true);
 }
