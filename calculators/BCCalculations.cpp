@@ -1,7 +1,217 @@
 #include "BCCalculations.h"
 
-TfrmBCCalculations::TfrmBCCalculations(QWidget* parent) : QDialog(parent) {
+#include "DragFunctions.h"
+#include "NumberBox.h"
+#include "VelocitySearches.h"
+
+#include "AddEditLoad.h"
+#include "UserDatabase.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
+
+#include "Ballistics.h"
+#include "DataFolder.h"
+#include "Guard.h"
+#include "ShotStore.h"
+#include "SizePair.h"
+#include "TextNumber.h"
+#include "Ui.h"
+
+#include "ui_BCCalculations.h"
+
+#include <QShowEvent>
+
+#include <optional>
+
+namespace {
+
+// The load editor's fields that this window reads and writes, in one place at the end
+// of this file.
+struct LoadEditorFields {
+    QString velocity;    // txtMV
+    QString coefficient; // txtBC
+    QString weight;      // txtBW
+    QString dragTable;   // the selected item of cmbDragF
+};
+LoadEditorFields readLoadEditor();
+void writeLoadEditor(const QString& coefficient, const std::optional<QString>& dragTable);
+
+// The limits of the number boxes.
+constexpr NumberBoxLimits kVelocityBox{300, 4500};
+constexpr NumberBoxLimits kDistanceBox{1, 1500};
+
+} // namespace
+
+TfrmBCCalculations::TfrmBCCalculations(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmBCCalculations>()) {
     setObjectName(QStringLiteral("frmBCCalculations"));
-    setWindowTitle(QStringLiteral("Convert/Calculate BC"));
-    resize(358, 386);
+    ui->setupUi(this);
+    limitNumberBox(ui->txtMuzzVel, kVelocityBox);
+    limitNumberBox(ui->txtVelDist1, kVelocityBox);
+    limitNumberBox(ui->txtVelDist2, kVelocityBox);
+    limitNumberBox(ui->txtDistBMV, kDistanceBox);
+    connectHandlers();
 }
+
+TfrmBCCalculations::~TfrmBCCalculations() = default;
+
+void TfrmBCCalculations::connectHandlers() {
+    connectGuarded(ui->btnConvert, &QPushButton::clicked, this,
+                   &TfrmBCCalculations::btnConvertClick);
+    connectGuarded(ui->btnUseBC, &QPushButton::clicked, this, &TfrmBCCalculations::btnUseBCClick);
+    connectGuarded(ui->btnCalcBC, &QPushButton::clicked, this, &TfrmBCCalculations::btnCalcBCClick);
+    connectGuarded(ui->btnApplyBC, &QPushButton::clicked, this,
+                   &TfrmBCCalculations::lblApplyBCClick);
+    connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this,
+                   &TfrmBCCalculations::lblNeedHelpClick);
+    connectGuarded(ui->lblNeedHelp1, &ClickableLabel::clicked, this,
+                   &TfrmBCCalculations::lblNeedHelp1Click);
+}
+
+void TfrmBCCalculations::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { FormShow(); });
+}
+
+void TfrmBCCalculations::reject() {
+    guard([this] { FormCloseQuery(); });
+    QDialog::reject();
+}
+
+void TfrmBCCalculations::FormShow() {
+    applySizePair(*this, store().WindowSizes[sizepair::BCCalculations]);
+    const LoadEditorFields load = readLoadEditor();
+    ui->txtBCtoConvert->setText(load.coefficient);
+    ui->txtMuzzVel->setText(load.velocity);
+    ui->txtVelDist1->setText(load.velocity);
+    if (ui->txtVelDist1->text().isEmpty())
+        ui->txtVelDist1->setText(QStringLiteral("4500"));
+    ui->txtDistBMV->setText(QStringLiteral("50"));
+    ui->btnApplyBC->setEnabled(false);
+    ui->lblCalcBC->clear();
+    ui->lblConvBC->clear();
+    ui->lblNewBC->clear();
+    ui->btnUseBC->setEnabled(false);
+    ui->lblsUnits->setText(QStringLiteral("( ") + store().sRangeUnitName + QStringLiteral(" )"));
+}
+
+void TfrmBCCalculations::FormCloseQuery() {
+    storeSizePair(*this, store().WindowSizes[sizepair::BCCalculations]);
+}
+
+void TfrmBCCalculations::btnConvertClick() {
+    const QString coefficientText = ui->txtBCtoConvert->text();
+    const double coefficient = coefficientText.isEmpty() ? 0 : textnum::toFloat(coefficientText);
+    if (coefficient < 0.001) {
+        uiService().showMessage(QStringLiteral("Ballistic Coefficient invalid or out of range!"));
+        ui->txtBCtoConvert->setFocus();
+        return;
+    }
+    const QString velocityText = ui->txtMuzzVel->text();
+    const std::int32_t velocity = velocityText.isEmpty() ? 0 : textnum::toInt(velocityText);
+    if (velocity < kVelocityBox.low || velocity > kVelocityBox.high) {
+        uiService().showMessage(QStringLiteral(
+            "Muzzle Velocity entered invalid or out of range! (Between 300-4500fps)"));
+        ui->txtMuzzVel->setFocus();
+        return;
+    }
+
+    const QString from = ui->cmbSelectDragF->currentText();
+    const QString to = ui->cmbToBC->currentText();
+    const QString converted = convertBallisticCoefficient(coefficient, velocity, from, to);
+
+    ui->lblNewBC->setText(from + QStringLiteral(" BC: ") + coefficientText +
+                          QStringLiteral(" converted to ") + to + QStringLiteral(" BC:"));
+    ui->lblConvBC->setText(textnum::toText(D(textnum::toFloat(converted))));
+    ui->btnUseBC->setEnabled(true);
+}
+
+void TfrmBCCalculations::btnUseBCClick() {
+    const QString to = ui->cmbToBC->currentText();
+    writeLoadEditor(store().vConvertedBC.str(), to);
+    uiService().showMessage(
+        QStringLiteral("Converted BC applied to current load - Drag Table set to ") + to);
+    close();
+}
+
+void TfrmBCCalculations::DragFunctions() {
+    ::DragFunctions();
+}
+
+void TfrmBCCalculations::btnCalcBCClick() {
+    ui->btnApplyBC->setEnabled(false);
+    CalcBC();
+}
+
+void TfrmBCCalculations::CalcBC() {
+    // Everything the search needs is read first, so that a box holding no number ends
+    // the handler before the store's ranges are lent to the search.
+    BCSearch search{};
+    search.velocity1 = numberBoxValue(ui->txtVelDist1, kVelocityBox);
+    search.velocity2 = numberBoxValue(ui->txtVelDist2, kVelocityBox);
+    search.distance = numberBoxValue(ui->txtDistBMV, kDistanceBox);
+    const LoadEditorFields load = readLoadEditor();
+    search.bulletWeight = load.weight.isEmpty() ? 50 : textnum::toInt(load.weight);
+    search.dragFunction = dragTableCode(load.dragTable);
+
+    // An engine failure during the search must not leave an earlier result showing.
+    ui->lblCalcBC->clear();
+    std::optional<Number> found;
+    {
+        BusyCursor busy;
+        found = findBCFromVelocities(search, CalculateBallistics);
+    }
+    if (!found) {
+        ui->btnApplyBC->setEnabled(false);
+        uiService().showMessage(QStringLiteral("Velocities invalid!"));
+        return;
+    }
+    ui->btnApplyBC->setEnabled(true);
+    ui->lblCalcBC->setText(QStringLiteral("BC calculated based on 2 velocities: ") +
+                           textnum::toText(*found));
+}
+
+void TfrmBCCalculations::lblApplyBCClick() {
+    const QString coefficient = store().vBallisticCoefficient.str();
+    writeLoadEditor(coefficient, std::nullopt);
+    uiService().showMessage(QStringLiteral("Calculated BC of ") + coefficient +
+                            QStringLiteral(" applied to current load"));
+    close();
+}
+
+void TfrmBCCalculations::GetFilePath() {
+    sGetPathToHelpPage = dataFolder();
+}
+
+void TfrmBCCalculations::Open(const QString& path) {
+    uiService().openPage(path);
+}
+
+void TfrmBCCalculations::lblNeedHelpClick() {
+    GetFilePath();
+    Open(sGetPathToHelpPage + QStringLiteral("convert_calc_bc.htm"));
+}
+
+void TfrmBCCalculations::lblNeedHelp1Click() {
+    GetFilePath();
+    Open(sGetPathToHelpPage + QStringLiteral("find_bc_2v.htm"));
+}
+
+// The load editor's fields: the only place where this window touches them.
+namespace {
+
+LoadEditorFields readLoadEditor() {
+    const LoadRecord load = windowRegistry().frmAddEditLoad->fieldValues();
+    return {load.mv, load.bc, load.bw, load.dragf};
+}
+
+// The drag table is left as it is when none is given.
+void writeLoadEditor(const QString& coefficient, const std::optional<QString>& dragTable) {
+    TfrmAddEditLoad& editor = *windowRegistry().frmAddEditLoad;
+    editor.setBallisticCoefficient(coefficient);
+    if (dragTable)
+        editor.setDragTable(*dragTable);
+}
+
+} // namespace

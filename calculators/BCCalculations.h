@@ -1,11 +1,53 @@
 #pragma once
+// The BC window ("Convert/Calculate BC"), opened modally by the load editor. The first
+// tab converts the load's coefficient to another drag table at a velocity
+// (DragFunctions.h); the second finds the coefficient that takes the bullet from one
+// measured velocity to another over a distance (VelocitySearches.h). Both start from
+// the load editor's fields when the window is shown, and their Apply buttons write the
+// result back into the editor and close the window.
 
 #include <QDialog>
+#include <QString>
 
-// Waits for its own window; for now the window with its name, caption and size.
+#include <memory>
+
+namespace Ui {
+class TfrmBCCalculations;
+}
+
 class TfrmBCCalculations : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmBCCalculations(QWidget* parent = nullptr);
+    ~TfrmBCCalculations() override;
+
+    // The data folder, set before a help page is opened.
+    QString sGetPathToHelpPage;
+
+    void FormShow();
+    // Stores the window's size pair; closing is always allowed.
+    void FormCloseQuery();
+    void btnConvertClick();
+    void btnUseBCClick();
+    void btnCalcBCClick();
+    void CalcBC();
+    void lblApplyBCClick();
+    void lblNeedHelpClick();
+    void lblNeedHelp1Click();
+    void GetFilePath();
+    void Open(const QString& path);
+    // The Cd of the model named by sConvDragFunction at vConvMach (DragFunctions.h).
+    void DragFunctions();
+
+    // Escape and the close box both close through FormCloseQuery.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectHandlers();
+
+    std::unique_ptr<Ui::TfrmBCCalculations> ui;
 };

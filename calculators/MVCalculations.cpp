@@ -1,7 +1,258 @@
 #include "MVCalculations.h"
 
-TfrmMVCalculations::TfrmMVCalculations(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmMVCalculations"));
-    setWindowTitle(QStringLiteral("Muzzle Velocity"));
-    resize(385, 406);
+#include "NumberBox.h"
+#include "TrueVelocity.h"
+#include "VelocitySearches.h"
+
+#include "AddEditLoad.h"
+#include "UserDatabase.h"
+#include "WindowRegistry.h"
+#include "WindowSizes.h"
+
+#include "Ballistics.h"
+#include "DataFolder.h"
+#include "Guard.h"
+#include "SizePair.h"
+#include "TextNumber.h"
+#include "Ui.h"
+
+#include "ui_MVCalculations.h"
+
+#include <QShowEvent>
+
+#include <optional>
+
+namespace {
+
+// The load editor's fields that this window reads and writes, in one place at the end
+// of this file.
+struct LoadEditorFields {
+    QString velocity;    // txtMV
+    QString coefficient; // txtBC
+};
+LoadEditorFields readLoadEditor();
+void writeLoadEditor(const QString& velocity);
+
+constexpr NumberBoxLimits kVelocityBox{300, 4500};
+constexpr NumberBoxLimits kDistanceBox{1, 99};
+
+// The zero range and the measuring range of each item of cmbSelectZeroDrop.
+struct RangePair {
+    const char* item;
+    std::int32_t zeroRange;
+    std::int32_t targetRange;
+};
+constexpr RangePair kRangePairs[] = {
+    {"25 and 50", 25, 50},
+    {"50 and 100", 50, 100},
+    {"100 and 200", 100, 200},
+};
+
+const RangePair& rangePair(const QString& item) {
+    for (const RangePair& pair : kRangePairs)
+        if (item == QLatin1String(pair.item))
+            return pair;
+    return kRangePairs[0];
 }
+
+// The first tab's entries, checked in their order: the first that fails shows its
+// message, takes the focus and leaves nothing to compute. A text that is no number
+// raises the platform's conversion message instead.
+std::optional<ChronoReading> checkedReading(Ui::TfrmMVCalculations& form) {
+    auto refuse = [](QLineEdit* field, const char* message) {
+        uiService().showMessage(QString::fromLatin1(message));
+        field->setFocus();
+        return std::optional<ChronoReading>();
+    };
+    auto number = [](QLineEdit* field) {
+        return field->text().isEmpty() ? 0.0 : textnum::toFloat(field->text());
+    };
+
+    ChronoReading reading{};
+    const QString velocity = form.txtInstrumentalVelocity->text();
+    reading.velocity = velocity.isEmpty() ? 0 : textnum::toInt(velocity);
+    if (reading.velocity < kVelocityBox.low || reading.velocity > kVelocityBox.high)
+        return refuse(form.txtInstrumentalVelocity,
+                      "Enter Muzzle Velocity between 300 and 4500 fps");
+    reading.coefficient = number(form.txtBallisticCoefficient);
+    if (reading.coefficient == 0 || reading.coefficient > 9.999)
+        return refuse(form.txtBallisticCoefficient, "Enter valid Ballistic Coefficient!");
+    reading.spacing = number(form.txtChronoScreenSpacing);
+    if (reading.spacing < 0.1 || reading.spacing > 30)
+        return refuse(form.txtChronoScreenSpacing,
+                      "Enter Chronograph Screen Spacing between 0.1 and 30 metres/yards/feet");
+    reading.distance = number(form.txtDistToChrono);
+    if (reading.distance == 0 || reading.distance > 99)
+        return refuse(form.txtDistToChrono,
+                      "Enter Distance to Chronograph between 1 and 99 metres/yards/feet");
+
+    reading.unit = form.rdYards->isChecked()    ? ChronoUnit::Yards
+                   : form.rdMetres->isChecked() ? ChronoUnit::Metres
+                                                : ChronoUnit::Feet;
+    return reading;
+}
+
+} // namespace
+
+TfrmMVCalculations::TfrmMVCalculations(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmMVCalculations>()) {
+    setObjectName(QStringLiteral("frmMVCalculations"));
+    ui->setupUi(this);
+    limitNumberBox(ui->txtInstrumentalVelocity, kVelocityBox);
+    limitNumberBox(ui->txtDistToChrono, kDistanceBox);
+    connectHandlers();
+}
+
+TfrmMVCalculations::~TfrmMVCalculations() = default;
+
+void TfrmMVCalculations::connectHandlers() {
+    connectGuarded(ui->cmdCalculate, &QPushButton::clicked, this,
+                   &TfrmMVCalculations::cmdCalculateClick);
+    connectGuarded(ui->cmdApplyToMain, &QPushButton::clicked, this,
+                   &TfrmMVCalculations::cmdApplyToMainClick);
+    connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this,
+                   &TfrmMVCalculations::lblNeedHelpClick);
+    connectGuarded(ui->btnFindMVDrop, &QPushButton::clicked, this,
+                   &TfrmMVCalculations::btnFindMVDropClick);
+    connectGuarded(ui->btnApplyFoundMV, &QPushButton::clicked, this,
+                   &TfrmMVCalculations::lblApplyFoundMVClick);
+    connectGuarded(ui->lblNeedHelpNow, &ClickableLabel::clicked, this,
+                   &TfrmMVCalculations::lblNeedHelpNowClick);
+}
+
+void TfrmMVCalculations::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard([this] { FormShow(); });
+}
+
+void TfrmMVCalculations::reject() {
+    guard([this] { FormCloseQuery(); });
+    QDialog::reject();
+}
+
+void TfrmMVCalculations::FormShow() {
+    applySizePair(*this, store().WindowSizes[sizepair::MVCalculations]);
+    const LoadEditorFields load = readLoadEditor();
+    ui->txtInstrumentalVelocity->setText(load.velocity);
+    ui->txtBallisticCoefficient->setText(load.coefficient);
+    ui->lblShowActualVelocity->clear();
+    ui->lblResult->clear();
+    ui->btnApplyFoundMV->setEnabled(false);
+    ui->cmdApplyToMain->setEnabled(false);
+}
+
+void TfrmMVCalculations::FormCloseQuery() {
+    storeSizePair(*this, store().WindowSizes[sizepair::MVCalculations]);
+}
+
+void TfrmMVCalculations::cmdCalculateClick() {
+    const std::optional<ChronoReading> reading = checkedReading(*ui);
+    if (!reading)
+        return;
+    const Number velocity = trueMuzzleVelocity(*reading, store().vAltitude.num());
+    Vm = Tagged::text(textnum::format(velocity, textnum::Pattern::Whole));
+    ui->cmdApplyToMain->setEnabled(true);
+    ui->lblResult->setText(QStringLiteral("True Muzzle Velocity: ") + Vm.str() +
+                           QStringLiteral("fps"));
+}
+
+void TfrmMVCalculations::cmdApplyToMainClick() {
+    const QString velocity = Vm.str();
+    if (velocity.isEmpty() || textnum::toFloat(velocity) == 0)
+        return;
+    const QString message = QStringLiteral("True Muzzle Velocity of ") + velocity +
+                            QStringLiteral("fps") + QStringLiteral(" applied to current Load.");
+    writeLoadEditor(velocity);
+    uiService().showMessage(message);
+    close();
+}
+
+void TfrmMVCalculations::btnFindMVDropClick() {
+    static const QStringList kNothing{QStringLiteral("0"),    QStringLiteral("0.0"),
+                                      QStringLiteral("0.00"), QStringLiteral("-0"),
+                                      QStringLiteral("-0.0"), QStringLiteral("-0.00")};
+    const QString drop = ui->txtdrop->text();
+    if (drop.isEmpty() || kNothing.contains(drop)) {
+        uiService().showMessage(QStringLiteral("Bullet Drop Or Rise cannot be nothing!"));
+        ui->txtdrop->setFocus();
+        return;
+    }
+    ui->btnApplyFoundMV->setEnabled(false);
+    FindMV();
+}
+
+void TfrmMVCalculations::FindMV() {
+    // Both entries are checked before the search lends the store's ranges: a drop that
+    // is no number or a coefficient the engine cannot fly with ends the handler here.
+    const double drop = textnum::toFloat(ui->txtdrop->text());
+    const QString coefficient = readLoadEditor().coefficient;
+    if (coefficient.isEmpty() || !(textnum::toFloat(coefficient) > 0)) {
+        uiService().showMessage(QStringLiteral("Enter valid Ballistic Coefficient!"));
+        return;
+    }
+    const RangePair& pair = rangePair(ui->cmbSelectZeroDrop->currentText());
+
+    // An engine failure during the search must not leave an earlier result showing.
+    bResetAll = true;
+    ui->lblShowActualVelocity->clear();
+    std::optional<std::int32_t> found;
+    {
+        BusyCursor busy;
+        found = findMVFromDrop({pair.zeroRange, pair.targetRange, drop, coefficient},
+                               CalculateBallistics);
+    }
+    if (!found) {
+        ui->btnApplyFoundMV->setEnabled(false);
+        uiService().showMessage(QStringLiteral("Drop OR Rise number entered is invalid!"));
+        return;
+    }
+    iNewVel = *found;
+    bResetAll = false;
+    ui->lblShowActualVelocity->setText(QStringLiteral("Actual Muzzle Velocity: ") +
+                                       textnum::format(D(iNewVel), textnum::Pattern::Whole) +
+                                       QStringLiteral(" fps"));
+    ui->btnApplyFoundMV->setEnabled(true);
+}
+
+void TfrmMVCalculations::lblApplyFoundMVClick() {
+    if (bResetAll)
+        return;
+    const QString velocity = textnum::toText(D(iNewVel));
+    writeLoadEditor(velocity);
+    uiService().showMessage(QStringLiteral("Muzzle velocity of ") + velocity +
+                            QStringLiteral("fps") + QStringLiteral(" applied to current load"));
+    close();
+}
+
+void TfrmMVCalculations::GetFilePath() {
+    sGetPathToHelpPage = dataFolder();
+}
+
+void TfrmMVCalculations::Open(const QString& path) {
+    uiService().openPage(path);
+}
+
+void TfrmMVCalculations::lblNeedHelpClick() {
+    GetFilePath();
+    Open(sGetPathToHelpPage + QStringLiteral("true_mv.htm"));
+}
+
+void TfrmMVCalculations::lblNeedHelpNowClick() {
+    GetFilePath();
+    Open(sGetPathToHelpPage + QStringLiteral("find_mv_drop_rise.htm"));
+}
+
+// The load editor's fields: the only place where this window touches them.
+namespace {
+
+LoadEditorFields readLoadEditor() {
+    const LoadRecord load = windowRegistry().frmAddEditLoad->fieldValues();
+    return {load.mv, load.bc};
+}
+
+void writeLoadEditor(const QString& velocity) {
+    windowRegistry().frmAddEditLoad->setMuzzleVelocity(velocity);
+}
+
+} // namespace

@@ -144,6 +144,12 @@ inline constexpr int kWindowSizePairs = 19;
     X(vConvMach)                                                                                   \
     X(vMachOffset)                                                                                 \
     X(vCdDelta)                                                                                    \
+    X(vCdG1)                                                                                       \
+    X(vCdG2)                                                                                       \
+    X(vCdG5)                                                                                       \
+    X(vCdG6)                                                                                       \
+    X(vCdG7)                                                                                       \
+    X(vCdG8)                                                                                       \
     X(vConvertedBC)                                                                                \
     X(vVitalZone)                                                                                  \
     X(vTargetSpeedSetting)                                                                         \

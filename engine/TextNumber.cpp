@@ -215,6 +215,15 @@ double toFloat(const QString& text, const QLocale& locale) {
     return value;
 }
 
+Number toF4(const QString& text) {
+    const double v = toFloat(text);
+    try {
+        return Number::f4(v);
+    } catch (const NumberError&) {
+        throw ConversionError(ConversionError::Target::Float, text);
+    }
+}
+
 QString format(Number value, Pattern pattern) {
     return format(value, pattern, QLocale());
 }

@@ -24,6 +24,8 @@ namespace textnum {
 std::int32_t toInt(const QString& text);
 double toFloat(const QString& text);
 double toFloat(const QString& text, const QLocale& locale);
+// A decimal text as an F4, rounded half to even at the fifth place.
+Number toF4(const QString& text);
 
 enum class Pattern { Whole, Fixed2, Fixed3, Units }; // "####", "0.00", "0.000", "0"
 

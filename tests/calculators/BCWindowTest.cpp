@@ -1,0 +1,241 @@
+// The BC window: what it takes from the load editor when shown, the conversion's checks
+// and result, the search from two velocities with the real engine, and what Apply
+// writes back.
+
+#include "CalculatorsFixture.h"
+
+#include "Ballistics.h"
+#include "ShotStore.h"
+#include "TextNumber.h"
+#include "WindowSizes.h"
+
+#include <QDialog>
+
+#include <string>
+
+namespace {
+
+class BCWindow : public CalculatorsFixture {
+protected:
+    BCWindow() { show(bcWindow); }
+
+    void convert(const char* coefficient, const char* velocity, const char* from, const char* to) {
+        setText(bcWindow, "txtBCtoConvert", QLatin1String(coefficient));
+        setText(bcWindow, "txtMuzzVel", QLatin1String(velocity));
+        select(bcWindow, "cmbSelectDragF", QLatin1String(from));
+        select(bcWindow, "cmbToBC", QLatin1String(to));
+        click(bcWindow, "btnConvert");
+    }
+
+    void findBC(const char* velocity1, const char* velocity2, const char* distance) {
+        setText(bcWindow, "txtVelDist1", QLatin1String(velocity1));
+        setText(bcWindow, "txtVelDist2", QLatin1String(velocity2));
+        setText(bcWindow, "txtDistBMV", QLatin1String(distance));
+        click(bcWindow, "btnCalcBC");
+    }
+
+    // The speed the engine gives at the distance for a coefficient, with the inputs
+    // the search left in the store.
+    static double speedAt(Number coefficient, int distance) {
+        ShotStore& st = store();
+        st.vBallisticCoefficient = coefficient;
+        st.iZeroRange = distance;
+        st.iTargetRange = 0;
+        st.vZeroAngle = I(0);
+        CalculateBallistics();
+        return st.vVelocityAtRange.num().toDouble();
+    }
+};
+
+TEST_F(BCWindow, ShowingTakesTheLoadEditorsFieldsAndStartsWithoutResults) {
+    EXPECT_EQ(text(bcWindow, "txtBCtoConvert"), "0.462");
+    EXPECT_EQ(text(bcWindow, "txtMuzzVel"), "2650");
+    EXPECT_EQ(text(bcWindow, "txtVelDist1"), "2650");
+    EXPECT_EQ(text(bcWindow, "txtDistBMV"), "50");
+    EXPECT_EQ(text(bcWindow, "lblsUnits"), "( Yards )");
+    for (const char* label : {"lblNewBC", "lblConvBC", "lblCalcBC"})
+        EXPECT_EQ(text(bcWindow, label), "") << label;
+    EXPECT_FALSE(isEnabled(bcWindow, "btnUseBC"));
+    EXPECT_FALSE(isEnabled(bcWindow, "btnApplyBC"));
+}
+
+TEST_F(BCWindow, AnEmptyLoadVelocityStartsTheFirstVelocityAt4500) {
+    bcWindow.hide();
+    setText(loadEditor, "txtMV", QString());
+    store().sRangeUnitName = QStringLiteral("Metres");
+    show(bcWindow);
+    EXPECT_EQ(text(bcWindow, "txtMuzzVel"), "");
+    EXPECT_EQ(text(bcWindow, "txtVelDist1"), "4500");
+    EXPECT_EQ(text(bcWindow, "lblsUnits"), "( Metres )");
+}
+
+TEST_F(BCWindow, ConvertsG1ToG7AndAppliesTableAndCoefficientToTheLoad) {
+    convert("0.450", "2800", "G1", "G7");
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(text(bcWindow, "lblNewBC"), "G1 BC: 0.450 converted to G7 BC:");
+    EXPECT_EQ(text(bcWindow, "lblConvBC"), "0.225");
+
+    click(bcWindow, "btnUseBC");
+    EXPECT_EQ(text(loadEditor, "txtBC"), "0.225");
+    EXPECT_EQ(selected(loadEditor, "cmbDragF"), "G7");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Converted BC applied to current load - Drag Table set to G7"});
+    EXPECT_FALSE(bcWindow.isVisible());
+}
+
+TEST_F(BCWindow, ConvertsG7ToG1) {
+    convert("0.243", "3000", "G7", "G1");
+    EXPECT_EQ(text(bcWindow, "lblConvBC"), "0.493");
+}
+
+TEST_F(BCWindow, TheLabelDropsTrailingZerosTheLoadGetsThreeDecimals) {
+    convert("0.25", "2800", "G2", "G2");
+    EXPECT_EQ(text(bcWindow, "lblConvBC"), "0.25");
+    click(bcWindow, "btnUseBC");
+    EXPECT_EQ(text(loadEditor, "txtBC"), "0.250");
+    EXPECT_EQ(selected(loadEditor, "cmbDragF"), "G2");
+}
+
+struct ConvertCheck {
+    const char* name;
+    const char* coefficient;
+    const char* velocity;
+    const char* message;
+    const char* focus;
+};
+
+const char* const kCoefficientMessage = "Ballistic Coefficient invalid or out of range!";
+const char* const kVelocityMessage =
+    "Muzzle Velocity entered invalid or out of range! (Between 300-4500fps)";
+
+const ConvertCheck kConvertChecks[] = {
+    {"CoefficientBelowLimit", "0.0009", "2800", kCoefficientMessage, "txtBCtoConvert"},
+    {"CoefficientZero", "0", "2800", kCoefficientMessage, "txtBCtoConvert"},
+    {"CoefficientNegative", "-0.5", "2800", kCoefficientMessage, "txtBCtoConvert"},
+    {"CoefficientEmpty", "", "2800", kCoefficientMessage, "txtBCtoConvert"},
+    {"CoefficientFirst", "0", "10", kCoefficientMessage, "txtBCtoConvert"},
+    {"VelocityEmpty", "0.5", "", kVelocityMessage, "txtMuzzVel"},
+    {"VelocityZero", "0.5", "0", kVelocityMessage, "txtMuzzVel"},
+    {"VelocityBelow", "0.5", "299", kVelocityMessage, "txtMuzzVel"},
+    {"VelocityAbove", "0.5", "4501", kVelocityMessage, "txtMuzzVel"},
+    {"CoefficientNotANumber", "abc", "2800", "'abc' is not a valid floating point value", ""},
+    {"VelocityNotAWholeNumber", "0.5", "2800.5", "'2800.5' is not a valid integer value", ""},
+};
+
+class ConvertChecks : public BCWindow, public ::testing::WithParamInterface<ConvertCheck> {};
+
+TEST_P(ConvertChecks, RefuseWithTheirMessageAndChangeNothing) {
+    const ConvertCheck& c = GetParam();
+    convert(c.coefficient, c.velocity, "G1", "G7");
+    EXPECT_EQ(fake.messages, QStringList{QLatin1String(c.message)});
+    if (*c.focus) {
+        EXPECT_EQ(focusName(bcWindow), QLatin1String(c.focus));
+    }
+    EXPECT_EQ(text(bcWindow, "lblConvBC"), "");
+    EXPECT_FALSE(isEnabled(bcWindow, "btnUseBC"));
+    EXPECT_TRUE(store().vConvertedBC.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ConvertChecks, ::testing::ValuesIn(kConvertChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BCWindow, AResultOfAnEarlierShowingCannotBeApplied) {
+    convert("0.450", "2800", "G1", "G7");
+    bcWindow.hide();
+    show(bcWindow);
+    EXPECT_FALSE(isEnabled(bcWindow, "btnUseBC"));
+    EXPECT_EQ(text(bcWindow, "lblConvBC"), "");
+}
+
+TEST_F(BCWindow, FindsTheCoefficientWhoseSpeedFirstFallsBelowTheSecondVelocity) {
+    findBC("2650", "2400", "100");
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    ASSERT_TRUE(isEnabled(bcWindow, "btnApplyBC"));
+    const Number found = store().vBallisticCoefficient.num();
+    EXPECT_EQ(text(bcWindow, "lblCalcBC"),
+              "BC calculated based on 2 velocities: " + textnum::toText(found));
+    // The ranges of the main calculation are back.
+    EXPECT_EQ(store().iTargetRange, 1000);
+    EXPECT_EQ(store().iZeroRange, 100);
+    EXPECT_EQ(store().iBulletWeight, 168);
+
+    const Number step = Number::f4Literal(0.001);
+    EXPECT_LT(speedAt(found, 100), 2400);
+    EXPECT_GE(speedAt(found + step, 100), 2400);
+    EXPECT_GT(found.toDouble(), 0.3);
+    EXPECT_LT(found.toDouble(), 0.6);
+}
+
+TEST_F(BCWindow, AppliesTheFoundCoefficientAndLeavesTheDragTable) {
+    select(loadEditor, "cmbDragF", QStringLiteral("G7"));
+    findBC("2650", "2400", "100");
+    const QString found = store().vBallisticCoefficient.str();
+    click(bcWindow, "btnApplyBC");
+    EXPECT_EQ(text(loadEditor, "txtBC"), found);
+    EXPECT_EQ(selected(loadEditor, "cmbDragF"), "G7");
+    EXPECT_EQ(fake.messages, QStringList{"Calculated BC of " + found + " applied to current load"});
+    EXPECT_FALSE(bcWindow.isVisible());
+    EXPECT_EQ(store().iDragFunction, 7);
+}
+
+TEST_F(BCWindow, MetresGiveALongerFlightAndAHigherCoefficient) {
+    findBC("2650", "2400", "100");
+    const double inYards = store().vBallisticCoefficient.num().toDouble();
+    store().vRangeUnitFactor = Number::f4Literal(1.093);
+    findBC("2650", "2400", "100");
+    EXPECT_GT(store().vBallisticCoefficient.num().toDouble(), inYards);
+}
+
+TEST_F(BCWindow, ASecondVelocityNotBelowTheFirstIsInvalid) {
+    findBC("2650", "2400", "100");
+    ASSERT_TRUE(isEnabled(bcWindow, "btnApplyBC"));
+    findBC("2400", "2400", "100");
+    EXPECT_EQ(fake.messages, QStringList{"Velocities invalid!"});
+    EXPECT_EQ(text(bcWindow, "lblCalcBC"), "");
+    EXPECT_FALSE(isEnabled(bcWindow, "btnApplyBC"));
+    EXPECT_EQ(store().iTargetRange, 1000);
+    EXPECT_EQ(store().iZeroRange, 100);
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(BCWindow, AnEmptyBulletWeightFliesWith50Grains) {
+    setText(loadEditor, "txtBW", QString());
+    findBC("2650", "2400", "100");
+    EXPECT_EQ(store().iBulletWeight, 50);
+}
+
+TEST_F(BCWindow, AnEmptiedBoxStopsBeforeTheRangesAreLent) {
+    store().iSavedZeroRange = -7;
+    findBC("2650", "", "100");
+    EXPECT_EQ(fake.messages, QStringList{"'' is not a valid integer value"});
+    EXPECT_EQ(store().iSavedZeroRange, -7);
+    EXPECT_FALSE(fake.wasBusy);
+}
+
+TEST_F(BCWindow, ABoxOutsideItsLimitsIsTakenAtTheLimit) {
+    findBC("2650", "2400", "0");
+    EXPECT_EQ(text(bcWindow, "txtDistBMV"), "1");
+    setText(bcWindow, "txtVelDist1", QStringLiteral("9000"));
+    EXPECT_EQ(text(bcWindow, "txtVelDist1"), "9000");
+    click(bcWindow, "btnCalcBC");
+    EXPECT_EQ(text(bcWindow, "txtVelDist1"), "4500");
+    EXPECT_EQ(store().iMuzzleVelocity, 4500);
+}
+
+TEST_F(BCWindow, HelpLinksOpenTheirPages) {
+    clickLink(bcWindow, "lblNeedHelp");
+    clickLink(bcWindow, "lblNeedHelp1");
+    EXPECT_EQ(fake.openedPages,
+              (QStringList{folder.path("convert_calc_bc.htm"), folder.path("find_bc_2v.htm")}));
+}
+
+TEST_F(BCWindow, ClosingKeepsTheWindowSize) {
+    bcWindow.resize(400, 420);
+    bcWindow.close();
+    EXPECT_FALSE(bcWindow.isVisible());
+    const WindowSize& pair = store().WindowSizes[sizepair::BCCalculations];
+    EXPECT_EQ(pair.clientWidth, 400);
+    EXPECT_EQ(pair.clientHeight, 420);
+}
+
+} // namespace
