@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "calculators/BCCalculations.h"
 #include "calculators/MVCalculations.h"
+#include "records/LibrarySearch.h"
 #include "records/SearchABDB.h"
 #include "records/UserDatabase.h"
 #include "records/myLoads.h"
@@ -80,6 +81,15 @@ LoadRecord TfrmAddEditLoad::fieldValues() const {
     load.comments = memoText(*ui->LoadComments);
     load.dragf = ui->cmbDragF->currentText();
     return load;
+}
+
+void TfrmAddEditLoad::applyLibraryEntry(const LibraryEntry& entry, bool withVelocity) {
+    ui->txtMNF->setText(entry.maker);
+    ui->txtBS->setText(entry.description);
+    ui->txtBW->setText(entry.weight);
+    ui->txtBC->setText(entry.coefficient);
+    if (withVelocity)
+        ui->txtMV->setText(entry.velocity);
 }
 
 void TfrmAddEditLoad::CheckValues() {

@@ -12,6 +12,7 @@
 
 #include "ui_AddEditLoad.h"
 
+struct LibraryEntry;
 struct LoadRecord;
 
 class TfrmAddEditLoad : public RecordWindow {
@@ -40,6 +41,10 @@ public:
     void clearFields();
     // The record as the fields hold it, exactly as typed, with sLoadGunId as its gun.
     LoadRecord fieldValues() const;
+    // APPLY of the library search: maker, bullet style, weight and coefficient, and
+    // the velocity only where the row has a factory velocity; the drag table and
+    // every other field stay as they are.
+    void applyLibraryEntry(const LibraryEntry& entry, bool withVelocity);
 
 protected:
     void closeByEscape() override { btnCancelAEClick(); }
