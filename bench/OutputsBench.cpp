@@ -2,12 +2,12 @@
 // 168 gr, sight 1.5 in) with a 300-yard zero in the main window's fields, the standard
 // atmosphere in the dialog's. Each run forgets the remembered zero search first, as the
 // first generation after a change of load pays for it.
+#include "SilentUi.h"
 #include "app/AtmosphericConditions.h"
 #include "app/MainWindow.h"
 #include "app/Windows.h"
 #include "outputs/BallisticsReport.h"
 #include "outputs/GraphTrajectory.h"
-#include "platform/Ui.h"
 
 #include "Ballistics.h"
 #include "ShotStore.h"
@@ -21,18 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Nothing may block a benchmark on a message box.
-class SilentUi : public UiService {
-public:
-    void showMessage(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void setBusy(bool) override {}
-    bool openPage(const QString&) override { return true; }
-};
 
 class OutputsSetup {
 public:
