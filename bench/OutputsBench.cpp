@@ -7,7 +7,7 @@
 #include "DemoLoad.h"
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
-#include "Ui.h"
+#include "SilentUi.h"
 #include "WindowRegistry.h"
 #include "Windows.h"
 
@@ -24,18 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Nothing may block a benchmark on a message box.
-class SilentUi : public UiService {
-public:
-    void showMessage(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, QWidget*) override { return false; }
-    void setBusy(bool) override {}
-    bool openPage(const QString&) override { return true; }
-};
 
 class OutputsSetup {
 public:

@@ -1,8 +1,11 @@
 #include "DatabaseFromSql.h"
 
+#include "CsvTable.h"
+
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -75,7 +78,50 @@ public:
         }
     }
 
+    // Inserts every row of the table through one prepared statement with bound
+    // values. The table and column names come from our own files; they are quoted
+    // all the same, since names cannot be bound.
+    void insert(const CsvTable& rows) {
+        std::string sql = "INSERT INTO " + quoted(rows.table) + " (";
+        std::string marks;
+        for (std::size_t c = 0; c < rows.columns.size(); ++c) {
+            sql += (c ? ", " : "") + quoted(rows.columns[c]);
+            marks += c ? ", ?" : "?";
+        }
+        sql += ") VALUES (" + marks + ")";
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+            throw BuildError(rows.source + ": " + sqlite3_errmsg(db_));
+        const Statement statement(raw);
+        for (const CsvTable::Row& row : rows.rows) {
+            sqlite3_reset(raw);
+            for (std::size_t c = 0; c < row.fields.size(); ++c) {
+                const int slot = int(c) + 1;
+                const auto& field = row.fields[c];
+                const int rc = field ? sqlite3_bind_text(raw, slot, field->data(),
+                                                         int(field->size()), SQLITE_TRANSIENT)
+                                     : sqlite3_bind_null(raw, slot);
+                if (rc != SQLITE_OK)
+                    failRow(rows, row);
+            }
+            if (sqlite3_step(raw) != SQLITE_DONE)
+                failRow(rows, row);
+        }
+    }
+
 private:
+    static std::string quoted(const std::string& name) {
+        std::string text = "\"";
+        for (const char c : name)
+            text += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return text + '"';
+    }
+
+    [[noreturn]] void failRow(const CsvTable& rows, const CsvTable::Row& row) {
+        throw BuildError(rows.source + " line " + std::to_string(row.line) + ": " +
+                         sqlite3_errmsg(db_));
+    }
+
     struct Statement {
         explicit Statement(sqlite3_stmt* s) : s(s) {}
         ~Statement() { sqlite3_finalize(s); }
@@ -137,9 +183,8 @@ void publish(const fs::path& partial, const fs::path& target) {
         throw BuildError("cannot create " + utf8(target) + ": " + ec.message());
 }
 
-} // namespace
-
-void createFromSqlText(const std::string& sql, const fs::path& target) {
+// Makes the file at `target` whole or not at all; `fill` runs inside one transaction.
+void build(const fs::path& target, const std::function<void(Connection&)>& fill) {
     if (anyFileAt(target))
         refuse(target);
     fs::path partialName = target;
@@ -148,13 +193,13 @@ void createFromSqlText(const std::string& sql, const fs::path& target) {
     {
         Connection db(partial.path);
         db.run("BEGIN");
-        db.run(sql);
+        fill(db);
         db.run("COMMIT");
     }
     publish(partial.path, target);
 }
 
-void createFromSqlFile(const fs::path& sqlFile, const fs::path& target) {
+std::string readSql(const fs::path& sqlFile) {
     std::ifstream in(sqlFile, std::ios::binary);
     if (!in)
         throw BuildError("cannot read " + utf8(sqlFile));
@@ -163,13 +208,40 @@ void createFromSqlFile(const fs::path& sqlFile, const fs::path& target) {
         throw BuildError("cannot read " + utf8(sqlFile));
     if (sql.starts_with("\xEF\xBB\xBF"))
         sql.erase(0, 3);
+    return sql;
+}
+
+// A failing statement of the file names the file; a refused target stays as it is.
+void buildFromFile(const fs::path& sqlFile, const fs::path& target,
+                   const std::function<void(Connection&)>& fill) {
     try {
-        createFromSqlText(sql, target);
+        build(target, fill);
     } catch (const TargetExists&) {
         throw;
     } catch (const BuildError& e) {
         throw BuildError(utf8(sqlFile) + ": " + e.what());
     }
+}
+
+} // namespace
+
+void createFromSqlText(const std::string& sql, const fs::path& target) {
+    build(target, [&](Connection& db) { db.run(sql); });
+}
+
+void createFromSqlFile(const fs::path& sqlFile, const fs::path& target) {
+    const std::string sql = readSql(sqlFile);
+    buildFromFile(sqlFile, target, [&](Connection& db) { db.run(sql); });
+}
+
+void createFromSchemaAndRows(const fs::path& schemaFile, const std::vector<CsvTable>& tables,
+                             const fs::path& target) {
+    const std::string schema = readSql(schemaFile);
+    buildFromFile(schemaFile, target, [&](Connection& db) {
+        db.run(schema);
+        for (const CsvTable& table : tables)
+            db.insert(table);
+    });
 }
 
 } // namespace dbbuild

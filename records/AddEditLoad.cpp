@@ -1,6 +1,7 @@
 #include "AddEditLoad.h"
 #include "ui_AddEditLoad.h"
 
+#include "LibrarySearch.h"
 #include "SearchABDB.h"
 #include "UserDatabase.h"
 #include "WindowRegistry.h"
@@ -106,6 +107,15 @@ void TfrmAddEditLoad::setMuzzleVelocity(const QString& text) {
 
 void TfrmAddEditLoad::setDragTable(const QString& name) {
     ui->cmbDragF->setCurrentIndex(std::max(0, dragTableIndex(name)));
+}
+
+void TfrmAddEditLoad::applyLibraryEntry(const LibraryEntry& entry, bool withVelocity) {
+    ui->txtMNF->setText(entry.maker);
+    ui->txtBS->setText(entry.description);
+    ui->txtBW->setText(entry.weight);
+    ui->txtBC->setText(entry.coefficient);
+    if (withVelocity)
+        ui->txtMV->setText(entry.velocity);
 }
 
 void TfrmAddEditLoad::CheckValues() {

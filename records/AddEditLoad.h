@@ -15,6 +15,7 @@ namespace Ui {
 class TfrmAddEditLoad;
 }
 
+struct LibraryEntry;
 struct LoadRecord;
 
 class TfrmAddEditLoad : public RecordWindow {
@@ -49,6 +50,11 @@ public:
     void setBallisticCoefficient(const QString& text);
     void setMuzzleVelocity(const QString& text);
     void setDragTable(const QString& name);
+
+    // APPLY of the library search: maker, bullet style, weight and coefficient, and
+    // the velocity only where the row has a factory velocity; the drag table and
+    // every other field stay as they are.
+    void applyLibraryEntry(const LibraryEntry& entry, bool withVelocity);
 
 signals:
     // "FIND BC" and "FIND MV": the calculators live in a folder above this one.
