@@ -13,6 +13,7 @@
 // are its controls, btnQuarnClick() its one recalculation entry.
 
 #include "platform/Database.h"
+#include "platform/ProgramEnd.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -173,6 +174,8 @@ private:
 
     QString sLastPathText;
     std::optional<Database> SQLRecallSettings;
+    // A restore closes the connection; the closing save opens it again.
+    ConnectionRegistration settingsConnection{[this] { SQLRecallSettings.reset(); }};
     // The row as start-up read it, and whether it was applied whole: only then is
     // it written back at exit.
     QStringList sUserSettingsAsRead;
