@@ -7,6 +7,7 @@
 #include "app/UserSettings.h"
 #include "app/WindowSizes.h"
 #include "platform/Database.h"
+#include "platform/ProgramEnd.h"
 #include "platform/TextFile.h"
 
 #include <QAction>
@@ -261,6 +262,15 @@ TEST_F(ClosingCheck, AnUnwritableSettingsFileIsReportedAndTheRowStillSaved) {
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String("Cannot create file")))
         << fake.messages[0].toStdString();
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("275"));
+}
+
+// A restore that failed after it had closed every connection leaves the program
+// running: the closing save opens the connection again and saves the row.
+TEST_F(ClosingCheck, AConnectionClosedForARestoreOpensAgainForTheSave) {
+    closeUserDatabaseConnections();
+    setText("txtTargetRange", QStringLiteral("275"));
+    ASSERT_TRUE(main.FormCloseQuery());
     EXPECT_EQ(savedSetting("targetd"), QStringLiteral("275"));
 }
 

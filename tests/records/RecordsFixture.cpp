@@ -11,6 +11,7 @@
 #include "records/myLoads.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +19,20 @@
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void createUserDatabase(const QString& path, const QString& gunName) {
+    dbbuild::createFromSqlFile(
+        TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),
+        path.toStdString());
+    Database(path, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', ?)"),
+              {gunName});
 }
 
 RecordsFixture::RecordsFixture()
