@@ -1,11 +1,46 @@
 #pragma once
+// The sight-in target window: a preview of the printable target SightInTarget.pdf
+// of the data folder, and links to the target, to its instructions and to a free PDF
+// reader. It computes nothing. Fixed size, only a close box in its title bar.
 
 #include <QDialog>
+#include <QString>
 
-// Waits for its own window; for now the window with its name, caption and size.
+#include <memory>
+
+namespace Ui {
+class TfrmSightInTarget;
+}
+class QPropertyAnimation;
+
 class TfrmSightInTarget : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmSightInTarget(QWidget* parent = nullptr);
+    ~TfrmSightInTarget() override;
+
+    // The data folder (ending with "/"), set just before a page is opened.
+    QString sGetPathToTarget;
+
+    void FormShow();
+    void FormCloseQuery();
+    void btnCloseClick();
+    void lblHelpClick();
+    void lblViewTargetClick();
+    void lblDownloadAdobeClick();
+    void GetFilePath();
+    void Open(const QString& path);
+
+    // Escape closes through the closing handler, as the close box does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmSightInTarget> ui;
+    // The preview fades in once each time the window opens.
+    QPropertyAnimation* previewFadeIn = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// What the four record windows (My Guns, My Loads and their two editors) share: a
-// modal dialog without title-bar buttons whose FormShow runs when it is shown and
-// whose FormCloseQuery runs whenever it closes; Escape takes the window's own way out
-// (CLOSE or CANCEL), so every closing goes through the work that belongs to it.
+// What the record windows (My Guns, My Loads, their two editors, backup and restore)
+// share: a modal dialog without title-bar buttons whose FormShow runs when it is shown
+// and whose FormCloseQuery runs whenever it closes; Escape takes the window's own way
+// out (CLOSE or CANCEL), so every closing goes through the work that belongs to it.
 //
 // Also the helpers they have in common: the apostrophe filter of the free-text
 // fields, the selected row of a list, and the printable record sheets.
