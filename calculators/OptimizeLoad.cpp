@@ -1,8 +1,253 @@
 #include "calculators/OptimizeLoad.h"
 
-TfrmOptimizeLoad::TfrmOptimizeLoad(QWidget* parent) : QDialog(parent)
-{
+#include "calculators/OptimumSearch.h"
+
+#include "app/MainWindow.h"
+#include "app/WindowSizes.h"
+#include "app/Windows.h"
+
+#include "ShotStore.h"
+#include "TextNumber.h"
+#include "platform/DataFolder.h"
+#include "platform/Guard.h"
+#include "platform/Ui.h"
+
+#include "ui_OptimizeLoad.h"
+
+namespace {
+
+// Everything this window reads from or writes to the main window.
+namespace mainwindow {
+QString targetRangeText() {
+    return forms().frmMainWindow->ui->txtTargetRange->text();
+}
+QString muzzleVelocityText() {
+    return forms().frmMainWindow->ui->txtmuzzlevelocity->text();
+}
+void setZeroRangeText(const QString& text) {
+    forms().frmMainWindow->ui->txtZeroRange->setText(text);
+}
+void recalculate() {
+    forms().frmMainWindow->btnQuarnClick();
+}
+} // namespace mainwindow
+
+struct PresetZone {
+    int inches;
+    const char* zoneText;    // sVitalZone
+    const char* checkedZone; // sCheckedZone
+};
+
+constexpr PresetZone kPresets[] = {
+    {3, "3", "vz1"}, {5, "5", "vz2"}, {6, "6", "vz3"}, {10, "10", "vz4"}};
+constexpr const char* kCustomZone = "vz5";
+// The whitetail zone, which a new installation starts with.
+constexpr std::size_t kFallbackPreset = 2;
+
+constexpr double kMinCustomZone = 1;
+constexpr double kMaxCustomZone = 20;
+
+} // namespace
+
+TfrmOptimizeLoad::TfrmOptimizeLoad(QWidget* parent)
+    : CalculatorWindow(sizepair::OptimizeLoad, parent),
+      ui(std::make_unique<Ui::TfrmOptimizeLoad>()) {
     setObjectName(QStringLiteral("frmOptimizeLoad"));
-    setWindowTitle(QStringLiteral("Optimize Your Load"));
-    resize(327, 564);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    showResults(false);
+    connectHandlers();
+}
+
+TfrmOptimizeLoad::~TfrmOptimizeLoad() = default;
+
+void TfrmOptimizeLoad::connectHandlers() {
+    using W = TfrmOptimizeLoad;
+    connectGuarded(ui->rd3InchVZ, &QRadioButton::clicked, this, &W::rd3InchVZClick);
+    connectGuarded(ui->rd5InchVZ, &QRadioButton::clicked, this, &W::rd5InchVZClick);
+    connectGuarded(ui->rd6InchVZ, &QRadioButton::clicked, this, &W::rd6InchVZClick);
+    connectGuarded(ui->rd10InchVZ, &QRadioButton::clicked, this, &W::rd10InchVZClick);
+    connectGuarded(ui->rdCustomZone, &QRadioButton::clicked, this, &W::rdCustomZoneClick);
+    connectGuarded(ui->cmdFindOptimimumSettings, &QPushButton::clicked, this,
+                   &W::cmdFindOptimimumSettingsClick);
+    connectGuarded(ui->btnTransferMW, &QPushButton::clicked, this, &W::btnTransferMWClick);
+    connectGuarded(ui->btnClose, &QPushButton::clicked, this, &W::btnCloseClick);
+    connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this, &W::lblNeedHelpClick);
+}
+
+std::array<QRadioButton*, 4> TfrmOptimizeLoad::presetButtons() const {
+    return {ui->rd3InchVZ, ui->rd5InchVZ, ui->rd6InchVZ, ui->rd10InchVZ};
+}
+
+QRadioButton* TfrmOptimizeLoad::zoneButton(const QString& checkedZone) const {
+    for (std::size_t i = 0; i < std::size(kPresets); ++i)
+        if (checkedZone == QLatin1String(kPresets[i].checkedZone))
+            return presetButtons()[i];
+    return checkedZone == QLatin1String(kCustomZone) ? ui->rdCustomZone : nullptr;
+}
+
+void TfrmOptimizeLoad::clickZoneButton(QRadioButton* button) {
+    if (button == ui->rd3InchVZ)
+        rd3InchVZClick();
+    else if (button == ui->rd5InchVZ)
+        rd5InchVZClick();
+    else if (button == ui->rd6InchVZ)
+        rd6InchVZClick();
+    else if (button == ui->rd10InchVZ)
+        rd10InchVZClick();
+    else
+        rdCustomZoneClick();
+    button->setChecked(true);
+}
+
+void TfrmOptimizeLoad::FormShow() {
+    applyWindowSize();
+    ShotStore& st = store();
+    st.vVitalZone = Tagged::text(st.sVitalZone);
+
+    QRadioButton* button = zoneButton(st.sCheckedZone);
+    if (!button) {
+        // A stored choice this window does not know would leave no zone chosen, and a
+        // search without a zone; the last preset zone, or the whitetail one, stands in.
+        std::size_t preset = kFallbackPreset;
+        for (std::size_t i = 0; i < std::size(kPresets); ++i)
+            if (st.sVitalZone == QLatin1String(kPresets[i].zoneText))
+                preset = i;
+        button = presetButtons()[preset];
+    }
+    clickZoneButton(button);
+    if (button == ui->rdCustomZone)
+        ui->txtCustomZone->setText(st.sCustomVitalZone);
+}
+
+void TfrmOptimizeLoad::choosePresetZone(int vitalZone) {
+    ui->txtCustomZone->hide();
+    showResults(false);
+    store().vVitalZone = I(vitalZone);
+}
+
+void TfrmOptimizeLoad::rd3InchVZClick() {
+    choosePresetZone(3);
+}
+void TfrmOptimizeLoad::rd5InchVZClick() {
+    choosePresetZone(5);
+}
+void TfrmOptimizeLoad::rd6InchVZClick() {
+    choosePresetZone(6);
+}
+void TfrmOptimizeLoad::rd10InchVZClick() {
+    choosePresetZone(10);
+}
+
+void TfrmOptimizeLoad::rdCustomZoneClick() {
+    showResults(false);
+    ui->txtCustomZone->show();
+    ui->txtCustomZone->setFocus();
+    ui->txtCustomZone->setText(store().sVitalZone);
+}
+
+void TfrmOptimizeLoad::showResults(bool visible) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui->lblOptimumHeading, ui->lblSetSights, ui->lblOptimumOutput, ui->btnTransferMW})
+        control->setVisible(visible);
+}
+
+void TfrmOptimizeLoad::cmdFindOptimimumSettingsClick() {
+    if (ui->rdCustomZone->isChecked()) {
+        const QString text = ui->txtCustomZone->text();
+        const double zone = text.isEmpty() ? 0 : textnum::toFloat(text);
+        if (zone < kMinCustomZone || zone > kMaxCustomZone) {
+            ::ui().showMessage(QStringLiteral("Enter valid Vital Zone between 1 and 20 Inches"));
+            ui->txtCustomZone->setFocus();
+            return;
+        }
+    }
+    InitialTargetRange = textnum::toInt(mainwindow::targetRangeText());
+
+    ShotStore& st = store();
+    {
+        BusyCursor busy;
+        FindOptimumSettings();
+        if (bOptimumFound) {
+            showResults(true);
+            const QString unit = st.sRangeUnitName;
+            const OptimumSettings settings{SightIn, MaxOrdDistance, InitialTargetRange,
+                                           PointBlankRange};
+            st.sOptimumSights = optimumSightsSentence(st.vVitalZone.str(), settings, unit);
+            st.sOptimumPBR = optimumPBRSentence(settings, unit);
+        }
+    }
+    if (!bOptimumFound) {
+        // The report must not go on showing the settings of an earlier zone.
+        showResults(false);
+        st.sOptimumSights.clear();
+        st.sOptimumPBR.clear();
+        ::ui().showMessage(
+            QStringLiteral("No Optimum Settings found: the bullet leaves half the Vital Zone "
+                           "within 5 ") +
+            st.sRangeUnitName);
+    }
+}
+
+void TfrmOptimizeLoad::FindOptimumSettings() {
+    ShotStore& st = store();
+    if (ui->rdCustomZone->isChecked())
+        st.vVitalZone = Tagged::text(ui->txtCustomZone->text());
+    const std::int32_t muzzleVelocity = textnum::toInt(mainwindow::muzzleVelocityText());
+
+    // Nothing of an earlier search may stand in for this one.
+    bOptimumFound = false;
+    SightIn.clear();
+    MaxOrdDistance = 0;
+    PointBlankRange = 0;
+    ui->lblOptimumOutput->clear();
+
+    const std::optional<OptimumSettings> found =
+        findOptimumSettings(InitialTargetRange, muzzleVelocity);
+    if (!found)
+        return;
+    bOptimumFound = true;
+    SightIn = found->sightIn;
+    MaxOrdDistance = found->maxOrdDistance;
+    PointBlankRange = found->pointBlankRange;
+    ui->lblOptimumOutput->setText(optimumOutputText(*found, st.sRangeUnitName));
+}
+
+void TfrmOptimizeLoad::btnTransferMWClick() {
+    if (!bOptimumFound)
+        return;
+    mainwindow::setZeroRangeText(textnum::toText(I(MaxOrdDistance)));
+    mainwindow::recalculate();
+    close();
+}
+
+void TfrmOptimizeLoad::btnCloseClick() {
+    close();
+}
+
+void TfrmOptimizeLoad::FormClose() {
+    ShotStore& st = store();
+    for (std::size_t i = 0; i < std::size(kPresets); ++i)
+        if (presetButtons()[i]->isChecked()) {
+            st.sVitalZone = QLatin1String(kPresets[i].zoneText);
+            st.sCheckedZone = QLatin1String(kPresets[i].checkedZone);
+        }
+    if (ui->rdCustomZone->isChecked()) {
+        st.sCustomVitalZone = ui->txtCustomZone->text();
+        st.sCheckedZone = QLatin1String(kCustomZone);
+    }
+    mainwindow::recalculate();
+}
+
+void TfrmOptimizeLoad::lblNeedHelpClick() {
+    GetFilePath();
+    Open(sGetPathToHelpPage + QStringLiteral("optimise_load.htm"));
+}
+
+void TfrmOptimizeLoad::GetFilePath() {
+    sGetPathToHelpPage = dataFolder();
+}
+
+void TfrmOptimizeLoad::Open(const QString& path) {
+    ::ui().openPage(path);
 }
