@@ -75,7 +75,7 @@ TfrmClicksZero::TfrmClicksZero(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    ui->imgClicksZero->setPixmap(exampleTargetPixmap(200));
+    ui->imgClicksZero->setPixmap(exampleTargetPixmap(180));
 
     connectGuarded(ui->btnCalcClicks, &QPushButton::clicked, this,
                    &TfrmClicksZero::btnCalcClicksClick);

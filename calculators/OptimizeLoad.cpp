@@ -14,6 +14,8 @@
 
 #include "ui_OptimizeLoad.h"
 
+#include <algorithm>
+
 namespace {
 
 // Everything this window reads from or writes to the main window.
@@ -86,15 +88,12 @@ QRadioButton* TfrmOptimizeLoad::zoneButton(const QString& checkedZone) const {
     return checkedZone == QLatin1String(kCustomZone) ? ui->rdCustomZone : nullptr;
 }
 
+// Runs the button's handler, then checks it.
 void TfrmOptimizeLoad::clickZoneButton(QRadioButton* button) {
-    if (button == ui->rd3InchVZ)
-        rd3InchVZClick();
-    else if (button == ui->rd5InchVZ)
-        rd5InchVZClick();
-    else if (button == ui->rd6InchVZ)
-        rd6InchVZClick();
-    else if (button == ui->rd10InchVZ)
-        rd10InchVZClick();
+    const std::array<QRadioButton*, 4> presets = presetButtons();
+    const auto preset = std::find(presets.begin(), presets.end(), button);
+    if (preset != presets.end())
+        choosePresetZone(static_cast<std::size_t>(preset - presets.begin()));
     else
         rdCustomZoneClick();
     button->setChecked(true);
@@ -120,23 +119,23 @@ void TfrmOptimizeLoad::FormShow() {
         ui->txtCustomZone->setText(st.sCustomVitalZone);
 }
 
-void TfrmOptimizeLoad::choosePresetZone(int vitalZone) {
+void TfrmOptimizeLoad::choosePresetZone(std::size_t preset) {
     ui->txtCustomZone->hide();
     showResults(false);
-    store().vVitalZone = I(vitalZone);
+    store().vVitalZone = I(kPresets[preset].inches);
 }
 
 void TfrmOptimizeLoad::rd3InchVZClick() {
-    choosePresetZone(3);
+    choosePresetZone(0);
 }
 void TfrmOptimizeLoad::rd5InchVZClick() {
-    choosePresetZone(5);
+    choosePresetZone(1);
 }
 void TfrmOptimizeLoad::rd6InchVZClick() {
-    choosePresetZone(6);
+    choosePresetZone(2);
 }
 void TfrmOptimizeLoad::rd10InchVZClick() {
-    choosePresetZone(10);
+    choosePresetZone(3);
 }
 
 void TfrmOptimizeLoad::rdCustomZoneClick() {
@@ -164,29 +163,16 @@ void TfrmOptimizeLoad::cmdFindOptimimumSettingsClick() {
     }
     InitialTargetRange = textnum::toInt(mainwindow::targetRangeText());
 
-    ShotStore& st = store();
+    const ShotStore& st = store();
     {
         BusyCursor busy;
         FindOptimumSettings();
-        if (bOptimumFound) {
-            showResults(true);
-            const QString unit = st.sRangeUnitName;
-            const OptimumSettings settings{SightIn, MaxOrdDistance, InitialTargetRange,
-                                           PointBlankRange};
-            st.sOptimumSights = optimumSightsSentence(st.vVitalZone.str(), settings, unit);
-            st.sOptimumPBR = optimumPBRSentence(settings, unit);
-        }
     }
-    if (!bOptimumFound) {
-        // The report must not go on showing the settings of an earlier zone.
-        showResults(false);
-        st.sOptimumSights.clear();
-        st.sOptimumPBR.clear();
+    if (!bOptimumFound)
         ::ui().showMessage(
             QStringLiteral("No Optimum Settings found: the bullet leaves half the Vital Zone "
                            "within 5 ") +
             st.sRangeUnitName);
-    }
 }
 
 void TfrmOptimizeLoad::FindOptimumSettings() {
@@ -195,12 +181,16 @@ void TfrmOptimizeLoad::FindOptimumSettings() {
         st.vVitalZone = Tagged::text(ui->txtCustomZone->text());
     const std::int32_t muzzleVelocity = textnum::toInt(mainwindow::muzzleVelocityText());
 
-    // Nothing of an earlier search may stand in for this one.
+    // Nothing of an earlier search may stand in for this one, here or in the report,
+    // whether this one finds settings, finds none or fails.
     bOptimumFound = false;
     SightIn.clear();
     MaxOrdDistance = 0;
     PointBlankRange = 0;
     ui->lblOptimumOutput->clear();
+    showResults(false);
+    st.sOptimumSights.clear();
+    st.sOptimumPBR.clear();
 
     const std::optional<OptimumSettings> found =
         findOptimumSettings(InitialTargetRange, muzzleVelocity);
@@ -210,7 +200,11 @@ void TfrmOptimizeLoad::FindOptimumSettings() {
     SightIn = found->sightIn;
     MaxOrdDistance = found->maxOrdDistance;
     PointBlankRange = found->pointBlankRange;
-    ui->lblOptimumOutput->setText(optimumOutputText(*found, st.sRangeUnitName));
+    const QString unit = st.sRangeUnitName;
+    ui->lblOptimumOutput->setText(optimumOutputText(*found, unit));
+    showResults(true);
+    st.sOptimumSights = optimumSightsSentence(st.vVitalZone.str(), *found, unit);
+    st.sOptimumPBR = optimumPBRSentence(*found, unit);
 }
 
 void TfrmOptimizeLoad::btnTransferMWClick() {

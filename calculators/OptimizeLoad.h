@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -56,7 +57,8 @@ protected:
 
 private:
     void connectHandlers();
-    void choosePresetZone(int vitalZone);
+    // Preset 0 to 3: the 3, 5, 6 and 10-inch zones.
+    void choosePresetZone(std::size_t preset);
     void showResults(bool visible);
     std::array<QRadioButton*, 4> presetButtons() const;
     // The zone button of a stored choice ("vz1" ... "vz5"), nullptr for any other text.

@@ -198,6 +198,24 @@ TEST_F(OptimizeLoadTest, ALoadWithoutOptimumSaysSoAndForgetsTheEarlierSettings) 
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(OptimizeLoadTest, ASearchTheEngineCannotFinishLeavesNoEarlierSettingsEither) {
+    open(QStringLiteral("vz3"));
+    find();
+    ASSERT_TRUE(resultsShown());
+
+    // A zero far beyond the reach of a slow bullet.
+    store().iZeroRange = 2500;
+    store().iMuzzleVelocity = 400;
+    find();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages.front().startsWith(
+        QStringLiteral("Out of range: the bullet cannot reach the zero range")));
+    EXPECT_FALSE(resultsShown());
+    EXPECT_TRUE(store().sOptimumSights.isEmpty());
+    EXPECT_TRUE(store().sOptimumPBR.isEmpty());
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
 TEST_F(OptimizeLoadTest, TransferPutsTheZeroIntoTheMainWindowRecalculatesAndCloses) {
     open(QStringLiteral("vz3"));
     find();
