@@ -4,13 +4,8 @@
 #include "ShotStore.h"
 #include "SizePair.h"
 
-#include <QCloseEvent>
-#include <QShowEvent>
-
 CalculatorWindow::CalculatorWindow(int sizePair, QWidget* parent)
-    : QDialog(parent), sizePair_(sizePair) {
-    setModal(true);
-}
+    : FormDialog(parent), sizePair_(sizePair) {}
 
 void CalculatorWindow::FormCloseQuery() {
     storeSizePair(*this, store().WindowSizes[sizePair_]);
@@ -20,18 +15,10 @@ void CalculatorWindow::applyWindowSize() {
     applySizePair(*this, store().WindowSizes[sizePair_]);
 }
 
-void CalculatorWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guard([this] { FormShow(); });
-}
-
-void CalculatorWindow::closeEvent(QCloseEvent* event) {
+void CalculatorWindow::closingWork() {
+    // The window's own work runs even when the size pair could not be stored.
     guard([this] { FormCloseQuery(); });
-    guard([this] { FormClose(); });
-    if (isVisible())
-        QDialog::done(QDialog::Rejected); // ends a modal run
-    event->accept();
+    FormClose();
 }
 
 void CalculatorWindow::reject() {

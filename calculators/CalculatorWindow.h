@@ -3,16 +3,15 @@
 // is shown, and whose FormCloseQuery (the window's size pair) and FormClose run
 // whenever it closes, by its own button, the title bar or Escape.
 
-#include <QDialog>
+#include "FormDialog.h"
 
-class CalculatorWindow : public QDialog {
+class CalculatorWindow : public FormDialog {
     Q_OBJECT
 
 public:
     // `sizePair`: the window's pair in the store's WindowSizes.
     CalculatorWindow(int sizePair, QWidget* parent = nullptr);
 
-    virtual void FormShow() = 0;
     // Stores the window's size pair; closing is always allowed.
     void FormCloseQuery();
 
@@ -22,8 +21,7 @@ protected:
     // Step one of every FormShow.
     void applyWindowSize();
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closingWork() final;
     // Escape closes the way the window's close button does.
     void reject() override;
 

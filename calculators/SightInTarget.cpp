@@ -4,18 +4,14 @@
 #include "DataFolder.h"
 #include "DataPictures.h"
 #include "Guard.h"
-#include "ShotStore.h"
-#include "SizePair.h"
 #include "Ui.h"
 #include "WindowSizes.h"
 
 #include "ui_SightInTarget.h"
 
-#include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPixmap>
 #include <QPropertyAnimation>
-#include <QShowEvent>
 
 namespace {
 
@@ -25,12 +21,12 @@ constexpr int kFadeInMs = 200;
 } // namespace
 
 TfrmSightInTarget::TfrmSightInTarget(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmSightInTarget>()) {
+    : CalculatorWindow(sizepair::SightInTarget, parent),
+      ui(std::make_unique<Ui::TfrmSightInTarget>()) {
     setObjectName(QStringLiteral("frmSightInTarget"));
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setModal(true);
 
     auto* opacity = new QGraphicsOpacityEffect(ui->imgSightIn);
     ui->imgSightIn->setGraphicsEffect(opacity);
@@ -53,7 +49,7 @@ void TfrmSightInTarget::FormShow() {
     // The size is fixed for the user, not for the pair: free it, apply, fix it again.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    applySizePair(*this, store().WindowSizes[sizepair::SightInTarget]);
+    applyWindowSize();
     setFixedSize(size());
 
     // Drawn on the first showing only: every window exists from start-up on.
@@ -66,10 +62,6 @@ void TfrmSightInTarget::FormShow() {
     }
     previewFadeIn->stop();
     previewFadeIn->start();
-}
-
-void TfrmSightInTarget::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[sizepair::SightInTarget]);
 }
 
 void TfrmSightInTarget::btnCloseClick() {
@@ -96,21 +88,4 @@ void TfrmSightInTarget::GetFilePath() {
 
 void TfrmSightInTarget::Open(const QString& path) {
     uiService().openPage(path);
-}
-
-void TfrmSightInTarget::reject() {
-    close();
-}
-
-void TfrmSightInTarget::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guard([this] { FormShow(); });
-}
-
-void TfrmSightInTarget::closeEvent(QCloseEvent* event) {
-    guard([this] { FormCloseQuery(); });
-    if (isVisible())
-        QDialog::done(QDialog::Rejected); // ends a modal run
-    event->accept();
 }

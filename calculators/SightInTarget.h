@@ -3,7 +3,8 @@
 // of the data folder, and links to the target, to its instructions and to a free PDF
 // reader. It computes nothing. Fixed size, only a close box in its title bar.
 
-#include <QDialog>
+#include "CalculatorWindow.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,7 +14,7 @@ class TfrmSightInTarget;
 }
 class QPropertyAnimation;
 
-class TfrmSightInTarget : public QDialog {
+class TfrmSightInTarget : public CalculatorWindow {
     Q_OBJECT
 
 public:
@@ -23,21 +24,13 @@ public:
     // The data folder (ending with "/"), set just before a page is opened.
     QString sGetPathToTarget;
 
-    void FormShow();
-    void FormCloseQuery();
+    void FormShow() override;
     void btnCloseClick();
     void lblHelpClick();
     void lblViewTargetClick();
     void lblDownloadAdobeClick();
     void GetFilePath();
     void Open(const QString& path);
-
-    // Escape closes through the closing handler, as the close box does.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfrmSightInTarget> ui;

@@ -7,7 +7,8 @@
 // Also the helpers they have in common: the apostrophe filter of the free-text
 // fields, the selected row of a list, and the printable record sheets.
 
-#include <QDialog>
+#include "FormDialog.h"
+
 #include <QStringList>
 
 #include <initializer_list>
@@ -15,14 +16,13 @@
 class QListWidget;
 class QPlainTextEdit;
 
-class RecordWindow : public QDialog {
+// FormShow applies the window's size pair (and, in the list windows, fills the lists).
+class RecordWindow : public FormDialog {
     Q_OBJECT
 
 public:
     explicit RecordWindow(QWidget* parent = nullptr);
 
-    // Applies the window's size pair (and, in the list windows, fills the lists).
-    virtual void FormShow() = 0;
     // Stores the window's size pair; closing is always allowed.
     virtual void FormCloseQuery() = 0;
 
@@ -30,8 +30,7 @@ protected:
     // The window's CLOSE or CANCEL handler.
     virtual void closeByEscape() = 0;
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closingWork() final { FormCloseQuery(); }
     void reject() override;
 };
 
