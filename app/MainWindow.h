@@ -14,6 +14,7 @@
 // above announce it by a signal, which program/ connects.
 
 #include "Database.h"
+#include "ProgramEnd.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -218,6 +219,8 @@ private:
     // numbers in the store's vBulletPath, the lock-in sentence needs this one.
     QString sLastPathText;
     std::optional<Database> SQLRecallSettings;
+    // A restore closes the connection; the closing save opens it again.
+    ConnectionRegistration settingsConnection{[this] { SQLRecallSettings.reset(); }};
     // The row as start-up read it, and whether it was applied whole: only then is
     // it written back at exit.
     QStringList sUserSettingsAsRead;

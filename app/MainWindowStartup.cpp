@@ -197,9 +197,12 @@ void TfrmMainWindow::saveUserState() {
     }
     // A row applied only in part holds layout texts after the failing column; it is
     // not written over the user's saved state.
-    if (!bUserSettingsApplied || !SQLRecallSettings || !userStatePlaces_)
+    if (!bUserSettingsApplied || !userStatePlaces_)
         return;
     try {
+        // Closed by a restore that failed after it had closed every connection.
+        if (!SQLRecallSettings)
+            SQLRecallSettings.emplace(st.sDataPath + kUserDatabase, Database::Mode::ReadWrite);
         writeUserSettingsRow(*SQLRecallSettings, userStatePlaces_->collect(sUserSettingsAsRead));
     } catch (const QuarnError&) {
         // A failed update leaves the row as it was; nothing to tell at exit.

@@ -1,15 +1,18 @@
-// Benchmarks of the calculators' two engine searches, on the store as a calculation of
+// Benchmarks of the calculators' engine searches, on the store as a calculation of
 // the .308 load (G1 0.462, 168 gr, sight height 1.5 in) leaves it. Each run forgets the
-// remembered zero search first; the searches change a zero-search input on every run.
+// remembered zero search first.
 #include "ShotHarness.h"
 
 #include "Ballistics.h"
+#include "OptimumSearch.h"
 #include "ShotStore.h"
 #include "VelocitySearches.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -53,5 +56,27 @@ void BM_MVFromDrop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MVFromDrop)->Unit(benchmark::kMillisecond);
+
+// The optimiser for a 100-yard zero and a 6-inch zone, from the same zero each run.
+void BM_Optimiser(benchmark::State& state) {
+    shot::place({QStringLiteral("iZeroRange=100"), QStringLiteral("iTargetRange=100")});
+    ballistics::calculateWithElevation(100);
+    ShotStore& st = store();
+    st.vVitalZone = I(6);
+    const std::int32_t muzzleVelocity = st.iMuzzleVelocity;
+    std::optional<OptimumSettings> found;
+    for (auto _ : state) {
+        ballistics::clearSearchMemo();
+        st.iZeroRange = 100;
+        found = findOptimumSettings(100, muzzleVelocity);
+        benchmark::DoNotOptimize(found);
+    }
+    if (!found)
+        state.SkipWithError("the search found no optimum");
+    else
+        state.SetLabel(std::to_string(found->maxOrdDistance) + " zero, " +
+                       std::to_string(found->pointBlankRange) + " point blank");
+}
+BENCHMARK(BM_Optimiser)->Unit(benchmark::kMillisecond);
 
 } // namespace

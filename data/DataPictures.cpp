@@ -409,6 +409,27 @@ void drawSightInPdf(const QString& path) {
 
 } // namespace
 
+QImage sightInSheetImage(int width) {
+    const double scale = width / (kSheetInches.width() * kInch);
+    QImage image(width, qRound(kSheetInches.height() * kInch * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // The sheet gives its type sizes in points: at the PDF's resolution they come out
+    // the same size against the grid.
+    const int dotsPerMetre = qRound(kInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.scale(scale, scale);
+        paintSightInSheet(p);
+    }
+    const int screenDotsPerMetre = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(screenDotsPerMetre);
+    image.setDotsPerMeterY(screenDotsPerMetre);
+    return image;
+}
+
 QList<Output> outputs() {
     QList<Output> list;
     for (const TargetKind& t : kTargets) {

@@ -13,6 +13,7 @@
 // target, and on the gong picture a 400-pixel field with a 160-pixel gong (8 inches
 // on the 20-inch field, 16 on the 40-inch one).
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRgb>
@@ -35,6 +36,10 @@ struct Output {
 
 // Every file drawAll writes, in the order it writes them.
 QList<Output> outputs();
+
+// The page of SightInTarget.pdf as a picture `width` pixels wide (its height follows
+// the sheet), for the window that offers the PDF to show what it prints.
+QImage sightInSheetImage(int width);
 
 // Draws every output into `folder` (made if missing). Each file is written whole
 // or not at all; a file that cannot be written raises std::runtime_error naming it.

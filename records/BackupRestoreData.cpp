@@ -1,7 +1,135 @@
 #include "BackupRestoreData.h"
 
-TfrmBackupRestore::TfrmBackupRestore(QWidget* parent) : QDialog(parent) {
+#include "ClickableLabel.h"
+#include "DataFolder.h"
+#include "DatabaseCopy.h"
+#include "Guard.h"
+#include "ProgramEnd.h"
+#include "ShotStore.h"
+#include "SizePair.h"
+#include "Ui.h"
+#include "WindowSizes.h"
+
+#include "ui_BackupRestoreData.h"
+
+namespace {
+
+const QString kDatabaseFile = QStringLiteral("mydata.sqlite");
+
+const QString kBackupFailed =
+    QStringLiteral("There is a problem backing up your Load/Gun data.\r\r\rPlease try again...");
+const QString kBackupDone =
+    QStringLiteral("Success: Your Load/Gun data has been backed up to:\r\r");
+const QString kRestoreFailed =
+    QStringLiteral("There is a problem restoring your Load/Gun data.\r\r\rPlease try again...");
+const QString kRestoreDone = QStringLiteral(
+    "Success: Your Load/Gun data is now restored\r\rThe Quarn! Ballistics app will now "
+    "close.\r\rYou must restart the app if it does not do this automatically.");
+// A file that would not start the program, or the database itself, is refused before
+// anything is replaced.
+const QString kRestoreNotDatabase = QStringLiteral(
+    "The file you selected is not a Quarn! Load/Gun data file: nothing was restored.\r\r"
+    "Select the backup file named 'mydata.sqlite' from your backup source.");
+const QString kRestoreLiveFile = QStringLiteral(
+    "The file you selected is the Load/Gun data Quarn! is using now: nothing was restored.\r\r"
+    "Select the backup file named 'mydata.sqlite' from your backup source.");
+
+// The Documents folder as the platform names it, without the trailing separator.
+QString documentsFolderName() {
+    QString folder = documentsFolder();
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+TfrmBackupRestore::TfrmBackupRestore(QWidget* parent)
+    : RecordWindow(parent), ui(std::make_unique<Ui::TfrmBackupRestore>()) {
     setObjectName(QStringLiteral("frmBackupRestore"));
-    setWindowTitle(QStringLiteral("Backup/Restore Data"));
-    resize(351, 328);
+    ui->setupUi(this);
+
+    connectGuarded(ui->btnBackup, &QPushButton::clicked, this, &TfrmBackupRestore::btnBackupClick);
+    connectGuarded(ui->btnRestore, &QPushButton::clicked, this,
+                   &TfrmBackupRestore::btnRestoreClick);
+    connectGuarded(ui->btnClose, &QPushButton::clicked, this, &TfrmBackupRestore::btnCloseClick);
+    connectGuarded(ui->lblWhereBackup, &ClickableLabel::clicked, this,
+                   &TfrmBackupRestore::lblWhereBackupClick);
+    connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this,
+                   &TfrmBackupRestore::lblNeedHelpClick);
+}
+
+TfrmBackupRestore::~TfrmBackupRestore() = default;
+
+void TfrmBackupRestore::FormShow() {
+    applySizePair(*this, store().WindowSizes[sizepair::BackupRestore]);
+    ui->lblWhereBackup->clear();
+    ui->lblWhichFile->hide();
+}
+
+void TfrmBackupRestore::FormCloseQuery() {
+    storeSizePair(*this, store().WindowSizes[sizepair::BackupRestore]);
+}
+
+void TfrmBackupRestore::showBackupFolder(const QString& folder) {
+    ui->lblWhereBackup->setText(folder);
+    ui->lblWhichFile->setVisible(!folder.isEmpty());
+}
+
+void TfrmBackupRestore::btnBackupClick() {
+    GetFilePath();
+    sWhereBackup = documentsFolderName();
+    if (!backupUserDatabase(sGetPathToData + kDatabaseFile,
+                            sWhereBackup + QLatin1Char('/') + kDatabaseFile)) {
+        showBackupFolder(QString());
+        uiService().showMessage(kBackupFailed);
+        return;
+    }
+    showBackupFolder(sWhereBackup);
+    uiService().showMessage(kBackupDone + ui->lblWhereBackup->text());
+}
+
+void TfrmBackupRestore::btnRestoreClick() {
+    GetFilePath();
+    const QString chosen = uiService().openFileName(QString(), QString(), QString());
+    if (chosen.isEmpty())
+        return;
+    switch (
+        restoreUserDatabase(chosen, sGetPathToData + kDatabaseFile, closeUserDatabaseConnections)) {
+    case RestoreOutcome::Restored:
+        uiService().showMessage(kRestoreDone);
+        endProgramNow();
+        return;
+    case RestoreOutcome::LiveFile:
+        uiService().showMessage(kRestoreLiveFile);
+        return;
+    case RestoreOutcome::NotUserDatabase:
+        uiService().showMessage(kRestoreNotDatabase);
+        return;
+    case RestoreOutcome::Failed:
+        uiService().showMessage(kRestoreFailed);
+        return;
+    }
+}
+
+void TfrmBackupRestore::btnCloseClick() {
+    close();
+}
+
+void TfrmBackupRestore::lblWhereBackupClick() {
+    if (!sWhereBackup.isEmpty())
+        Open(sWhereBackup);
+}
+
+void TfrmBackupRestore::lblNeedHelpClick() {
+    GetFilePath();
+    Open(sGetPathToData + QStringLiteral("backup_gld.htm"));
+}
+
+void TfrmBackupRestore::GetFilePath() {
+    sGetPathToData = dataFolder();
+}
+
+void TfrmBackupRestore::Open(const QString& path) {
+    uiService().openPage(path);
 }

@@ -7,7 +7,6 @@
 
 #include "ShotStore.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -31,22 +30,8 @@ protected:
 
 } // namespace
 
-RecordWindow::RecordWindow(QWidget* parent) : QDialog(parent) {
+RecordWindow::RecordWindow(QWidget* parent) : FormDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-}
-
-void RecordWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guard([this] { FormShow(); });
-}
-
-void RecordWindow::closeEvent(QCloseEvent* event) {
-    guard([this] { FormCloseQuery(); });
-    if (isVisible())
-        QDialog::done(QDialog::Rejected); // ends a modal run
-    event->accept();
 }
 
 void RecordWindow::reject() {

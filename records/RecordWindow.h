@@ -1,13 +1,14 @@
 #pragma once
-// What the four record windows (My Guns, My Loads and their two editors) share: a
-// modal dialog without title-bar buttons whose FormShow runs when it is shown and
-// whose FormCloseQuery runs whenever it closes; Escape takes the window's own way out
-// (CLOSE or CANCEL), so every closing goes through the work that belongs to it.
+// What the record windows (My Guns, My Loads, their two editors, backup and restore)
+// share: a modal dialog without title-bar buttons whose FormShow runs when it is shown
+// and whose FormCloseQuery runs whenever it closes; Escape takes the window's own way
+// out (CLOSE or CANCEL), so every closing goes through the work that belongs to it.
 //
 // Also the helpers they have in common: the apostrophe filter of the free-text
 // fields, the selected row of a list, and the printable record sheets.
 
-#include <QDialog>
+#include "FormDialog.h"
+
 #include <QStringList>
 
 #include <initializer_list>
@@ -15,14 +16,13 @@
 class QListWidget;
 class QPlainTextEdit;
 
-class RecordWindow : public QDialog {
+// FormShow applies the window's size pair (and, in the list windows, fills the lists).
+class RecordWindow : public FormDialog {
     Q_OBJECT
 
 public:
     explicit RecordWindow(QWidget* parent = nullptr);
 
-    // Applies the window's size pair (and, in the list windows, fills the lists).
-    virtual void FormShow() = 0;
     // Stores the window's size pair; closing is always allowed.
     virtual void FormCloseQuery() = 0;
 
@@ -30,8 +30,7 @@ protected:
     // The window's CLOSE or CANCEL handler.
     virtual void closeByEscape() = 0;
 
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closingWork() final { FormCloseQuery(); }
     void reject() override;
 };
 

@@ -12,6 +12,7 @@
 // an apostrophe, a line break or any other character is stored and read back exactly.
 
 #include "Database.h"
+#include "ProgramEnd.h"
 
 #include <QString>
 #include <QStringList>
@@ -135,4 +136,6 @@ private:
     void write(const QString& sql, const QStringList& params);
 
     std::optional<Database> db_;
+    // A restore closes the connection; the next read or write opens it again.
+    ConnectionRegistration registration_{[this] { close(); }};
 };

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "Database.h"
+#include "ProgramEnd.h"
 #include "ShotStore.h"
 #include "TextFile.h"
 #include "UserSettings.h"
@@ -267,6 +268,15 @@ TEST_F(ClosingCheck, AnUnwritableSettingsFileIsReportedAndTheRowStillSaved) {
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String("Cannot create file")))
         << fake.messages[0].toStdString();
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("275"));
+}
+
+// A restore that failed after it had closed every connection leaves the program
+// running: the closing save opens the connection again and saves the row.
+TEST_F(ClosingCheck, AConnectionClosedForARestoreOpensAgainForTheSave) {
+    closeUserDatabaseConnections();
+    setText("txtTargetRange", QStringLiteral("275"));
+    ASSERT_TRUE(main.FormCloseQuery());
     EXPECT_EQ(savedSetting("targetd"), QStringLiteral("275"));
 }
 

@@ -203,6 +203,37 @@ INSTANTIATE_TEST_SUITE_P(EightDirections, WindArrow,
                                            Direction{"West", 270}, Direction{"NW", 315}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The sight-in window's preview is the printed sheet at scale (here 100 pixels an
+// inch): the point of aim, the diamond and the inch lines where the PDF has them, and
+// the heading at its type size, not shrunk or blown up against the grid.
+TEST(SightInPreview, IsThePrintedSheetAtScale) {
+    ensureGuiApplication();
+    const QImage sheet = datapictures::sightInSheetImage(850).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(sheet.size(), QSize(850, 1100));
+    const QPoint aim(425, 500); // the middle of the 7-inch grid 0.75 in and 1.5 in in
+    auto isDark = [&](int x, int y) { return qGray(sheet.pixel(x, y)) < 80; };
+    auto isWhite = [&](int x, int y) { return sheet.pixel(x, y) == qRgb(255, 255, 255); };
+
+    EXPECT_TRUE(isDark(aim.x(), aim.y()));
+    EXPECT_EQ(sheet.pixel(aim.x() + 30, aim.y() - 10), qRgb(0xFF, 0x6D, 0x00)); // diamond
+    const int between = aim.y() + 150;
+    EXPECT_FALSE(isWhite(aim.x() + 100, between)); // the 1-inch line
+    EXPECT_FALSE(isWhite(aim.x() - 300, between)); // the 3-inch line
+    EXPECT_TRUE(isWhite(aim.x() + 150, between));
+    EXPECT_TRUE(isWhite(40, 40)); // the margin
+
+    // 20-point capitals are about a quarter of an inch high.
+    int headingRows = 0;
+    for (int y = 40; y < 100; ++y) {
+        bool ink = false;
+        for (int x = 0; x < sheet.width() && !ink; ++x)
+            ink = isDark(x, y);
+        headingRows += ink;
+    }
+    EXPECT_GE(headingRows, 18);
+    EXPECT_LE(headingRows, 36);
+}
+
 TEST(DataPicturesFailure, AFolderThatCannotBeMadeIsReported) {
     ensureGuiApplication();
     QTemporaryDir dir;

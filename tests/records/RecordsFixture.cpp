@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +20,20 @@
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void createUserDatabase(const QString& path, const QString& gunName) {
+    dbbuild::createFromSqlFile(
+        TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),
+        path.toStdString());
+    Database(path, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', ?)"),
+              {gunName});
 }
 
 RecordsFixture::RecordsFixture()

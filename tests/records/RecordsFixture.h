@@ -32,6 +32,12 @@ class TfrmAddEditLoad;
 // Readable texts in the failure messages of GoogleTest.
 void PrintTo(const QString& text, std::ostream* out);
 
+// The bytes of a file, "<unreadable>" when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// A user database of a new installation at `path` with one more gun of that name, so
+// that two such files differ.
+void createUserDatabase(const QString& path, const QString& gunName);
+
 class RecordsFixture : public ::testing::Test {
 protected:
     RecordsFixture();
