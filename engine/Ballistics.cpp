@@ -2,12 +2,15 @@
 
 #include "DragTables.h"
 #include "Errors.h"
+#include "FastF4.h"
 #include "Number.h"
 #include "ShotStore.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,12 +23,20 @@ constexpr double kPi = 3.14159265;
 constexpr double kMphToFps = 1.466;
 
 // The speed from its components as single-precision squares; the root in double.
-inline Number speedOf(Number vx, Number vy) {
-    const float fx = static_cast<float>(vx.toDouble());
-    const float fy = static_cast<float>(vy.toDouble());
+inline double squareOfFloats(float fx, float fy) {
     const float s1 = fx * fx;
     const double s2 = static_cast<double>(fy) * static_cast<double>(fy);
-    return D(std::sqrt(static_cast<double>(s1) + s2));
+    return static_cast<double>(s1) + s2;
+}
+
+inline Number speedOf(Number vx, Number vy) {
+    return D(std::sqrt(
+        squareOfFloats(static_cast<float>(vx.toDouble()), static_cast<float>(vy.toDouble()))));
+}
+
+// The square of the speed for components given as counts of 0.0001 (the raw loops).
+inline double squareOfCounts(double vx, double vy) {
+    return squareOfFloats(fastf4::countToFloat(vx), fastf4::countToFloat(vy));
 }
 
 // The drag lookup's working values: the speed looked up, the result and the band.
@@ -77,6 +88,8 @@ struct SearchKey {
 };
 
 bool fastPaths = true;
+// Tests only: every n-th step of a raw loop is taken the exact way.
+int exactEvery = 0;
 
 enum class PassEnd { Going, Turned, Stalled };
 
@@ -107,55 +120,199 @@ PassEnd searchStep(SearchState& s, const SearchKey& k) {
 }
 
 // From the second step of a pass on, every quantity has the kind it keeps.
-bool searchKindsSettled(const SearchState& s) {
+bool searchKindsSettled(const SearchState& s, const SearchKey& k) {
     return s.vx.isF4() && s.vy.isF4() && s.xs.isF4() && s.ys.isF4() && s.gx.isF4() && s.gy.isF4() &&
-           s.t.kind() == Kind::Double && s.yI.kind() == Kind::Integer && s.yI.intValue() == 0;
+           s.t.kind() == Kind::Double && s.yI.kind() == Kind::Integer && s.yI.intValue() == 0 &&
+           k.bc.isF4();
 }
 
-// searchStep on raw counts for settled kinds: the same operations the tagged
-// arithmetic dispatches to, without the dispatch. The search is most of the time of
-// a main calculation.
-PassEnd searchStepFast(SearchState& s, const SearchKey& k) {
-    using namespace f4detail;
-    const std::int64_t vx1 = s.vx.count(), vy1 = s.vy.count();
-    const double v = speedOf(s.vx, s.vy).doubleValue();
-    if (!(v > 0))
-        return searchStep(s, k);
-    s.vx1 = s.vx;
-    s.vy1 = s.vy;
-    s.v = D(v);
-    const double dt = checked(1.0 / v);
-    s.dt = D(dt);
-    s.dv = retard(s.drag, k.dragCode, k.bc, s.v);
-    if (s.dv.kind() == Kind::Double) {
-        const double ndv = checked(-s.dv.doubleValue());
-        s.dvy = Number::fromCount(mulDouble(divDouble(mulDouble(vy1, ndv), v), dt));
-        s.dvx = Number::fromCount(mulDouble(divDouble(mulDouble(vx1, ndv), v), dt));
-    } else {
-        s.dvy = (((-s.dv) * s.vy) / s.v) * s.dt;
-        s.dvx = (((-s.dv) * s.vx) / s.v) * s.dt;
+// The drag band of a speed, looked up from the band of the previous step: the speed
+// changes little from one step to the next and seldom leaves its band. The answer
+// is findDragBand's: the first band, in descending thresholds, below the speed.
+class BandCursor {
+public:
+    explicit BandCursor(std::int32_t code)
+        : bands_(dragBands(code)), powers_(fastf4::bandPowers(code)) {}
+
+    const DragBand* find(double speed) {
+        if (index_ < bands_.size() && speed > bands_[index_].threshold &&
+            (index_ == 0 || speed <= bands_[index_ - 1].threshold))
+            return &bands_[index_];
+        for (std::size_t i = 0; i < bands_.size(); ++i) {
+            if (speed > bands_[i].threshold) {
+                index_ = i;
+                return &bands_[i];
+            }
+        }
+        return nullptr;
     }
-    std::int64_t vx = add(vx1, s.dvx.count());
-    std::int64_t vy = add(vy1, s.dvy.count());
-    vy = add(vy, mulDouble(s.gy.count(), dt));
-    vx = add(vx, mulDouble(s.gx.count(), dt));
-    const std::int64_t xsBefore = s.xs.count();
-    const std::int64_t xs = add(xsBefore, roundDiv(mulDouble(add(vx, vx1), dt), 2));
-    const std::int64_t ys = add(s.ys.count(), roundDiv(mulDouble(add(vy, vy1), dt), 2));
-    s.vx = Number::fromCount(vx);
-    s.vy = Number::fromCount(vy);
-    s.xs = Number::fromCount(xs);
-    s.ys = Number::fromCount(ys);
-    const double t = checked(s.t.doubleValue() + dt);
-    s.t = D(t);
-    std::int64_t steep;
-    if (__builtin_mul_overflow(vx, std::int64_t{3}, &steep))
-        throwOverflow();
-    if ((vy < 0 && ys < 0) || vy > steep)
-        return PassEnd::Turned;
-    if (!(xs > xsBefore) || t > ballistics::kMaxFlightSeconds)
-        return PassEnd::Stalled;
-    return PassEnd::Going;
+    const fastf4::BandPower& power() const { return powers_[index_]; }
+
+private:
+    std::span<const DragBand> bands_;
+    std::span<const fastf4::BandPower> powers_;
+    std::size_t index_ = 0;
+};
+
+// What the tagged state keeps of the last step of a raw loop besides position and
+// velocity.
+struct RawStep {
+    double vx1 = 0, vy1 = 0, v = 0, w = 0, count = 0, dvx = 0, dvy = 0;
+    const DragBand* band = nullptr;
+    bool retarded = false; // the retardation was computed; else it is -1
+
+    Number retardation(double bc) const { return retarded ? D(count / bc) : I(-1); }
+    DragLookup lookup(double bc) const {
+        return {D(w), retardation(bc), band ? D(band->a) : I(-1), band ? D(band->m) : I(-1)};
+    }
+};
+
+inline Number fromCount(double count) {
+    return Number::fromCount(static_cast<std::int64_t>(count));
+}
+
+// Counts beyond this are left to the exact steps, so that sums of a few of them
+// stay exact in a double.
+inline bool countInRange(double count) {
+    return std::fabs(count) < 0x1p51;
+}
+
+// Counts down to a step the tests want taken the exact way.
+class ExactEvery {
+public:
+    ExactEvery() : every_(exactEvery), left_(exactEvery) {}
+    bool due() {
+        if (every_ == 0 || --left_ > 0)
+            return false;
+        left_ = every_;
+        return true;
+    }
+
+private:
+    int every_, left_;
+};
+
+// The rest of a pass of the search once its kinds have settled, on raw values:
+// velocities and positions as counts held in doubles, each rounding decided from an
+// estimate (FastF4.h). A step with a rounding the estimates leave undecided is
+// taken the exact way, on the tagged state. Returns what flyPass returns.
+bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps) {
+    using fastf4::roundNear;
+    const double limitCount = static_cast<double>(limit.toCount());
+    const double bc = static_cast<double>(k.bc.count());
+    const double negInvBc = -1.0 / bc;
+    const double gx = static_cast<double>(s.gx.count());
+    const double gy = static_cast<double>(s.gy.count());
+    BandCursor bands(k.dragCode);
+    ExactEvery forced;
+    long fastSteps = 0;
+
+    double vx, vy, xs, ys, t;
+    RawStep last;
+    bool stepped;
+    const auto load = [&] {
+        vx = static_cast<double>(s.vx.count());
+        vy = static_cast<double>(s.vy.count());
+        xs = static_cast<double>(s.xs.count());
+        ys = static_cast<double>(s.ys.count());
+        t = s.t.doubleValue();
+        stepped = false;
+    };
+    const auto save = [&] {
+        fastf4::counts().fastSteps += fastSteps;
+        fastSteps = 0;
+        if (!stepped)
+            return;
+        s.vx1 = fromCount(last.vx1);
+        s.vy1 = fromCount(last.vy1);
+        s.v = D(last.v);
+        s.dt = D(1.0 / last.v);
+        s.dv = last.retardation(bc);
+        s.drag = last.lookup(bc);
+        s.dvx = fromCount(last.dvx);
+        s.dvy = fromCount(last.dvy);
+        s.vx = fromCount(vx);
+        s.vy = fromCount(vy);
+        s.xs = fromCount(xs);
+        s.ys = fromCount(ys);
+        s.t = D(t);
+    };
+
+    load();
+    while (xs <= limitCount) {
+        // searchStep's operations, in its order.
+        const double vx1 = vx, vy1 = vy;
+        const double square = squareOfCounts(vx1, vy1);
+        const double v = std::sqrt(square);
+        const double dt = 1.0 / v;
+        const DragBand* band = bands.find(v);
+        const bool retarded = band && v < 10000;
+        // round4((-dv) * v1): without a retardation -dv is 1.
+        double count = 0, ax = vx1, ay = vy1;
+        bool ok = v > 0;
+        if (retarded) {
+            ok &= bands.power().retardationCountOfRoot(square, v, count);
+            ok &= roundNear<8>((vx1 * negInvBc) * count, ax);
+            ok &= roundNear<8>((vy1 * negInvBc) * count, ay);
+        }
+        // round4(a / v) from a * fl(1 / v), then round4 of that times dt.
+        double bx, by, dvx, dvy, gxt, gyt;
+        ok &= roundNear<8>(ax * dt, bx) & roundNear<8>(ay * dt, by);
+        ok &= roundNear<4>(bx * dt, dvx) & roundNear<4>(by * dt, dvy);
+        ok &= roundNear<4>(gx * dt, gxt) & roundNear<4>(gy * dt, gyt);
+        const double vxNew = (vx1 + dvx) + gxt;
+        const double vyNew = (vy1 + dvy) + gyt;
+        double hx, hy;
+        ok &= roundNear<4>((vxNew + vx1) * dt, hx);
+        ok &= roundNear<4>((vyNew + vy1) * dt, hy);
+        const double xsNew = xs + fastf4::halveCount(hx);
+        const double ysNew = ys + fastf4::halveCount(hy);
+        ok &= countInRange(vxNew) & countInRange(vyNew) & countInRange(xsNew) & countInRange(ysNew);
+
+        if (!ok || forced.due()) {
+            save();
+            ++fastf4::counts().exactSteps;
+            if (searchStep(s, k) != PassEnd::Going)
+                return false;
+            if (++steps > ballistics::kMaxSearchSteps)
+                throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
+            load();
+            continue;
+        }
+
+        const double xsBefore = xs;
+        vx = vxNew;
+        vy = vyNew;
+        xs = xsNew;
+        ys = ysNew;
+        t = t + dt;
+        last = {vx1, vy1, v, v, count, dvx, dvy, band, retarded};
+        stepped = true;
+        ++fastSteps;
+        if ((vy < 0 && ys < 0) || vy > 3 * vx || !(xs > xsBefore) ||
+            t > ballistics::kMaxFlightSeconds) {
+            save();
+            return false;
+        }
+        if (++steps > ballistics::kMaxSearchSteps)
+            throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
+    }
+    save();
+    return true;
+}
+
+// One pass of the search at the angle set: true when it reached the zero range,
+// false when it turned, stopped advancing or flew too long before.
+bool flyPass(SearchState& s, const SearchKey& k, Number limit, long& steps) {
+    while (s.xs <= limit) {
+        if (fastPaths && searchKindsSettled(s, k))
+            return flyPassFast(s, k, limit, steps);
+        if (searchStep(s, k) != PassEnd::Going)
+            return false;
+        if (++steps > ballistics::kMaxSearchSteps)
+            throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
+    }
+    return true;
 }
 
 // The zero search: halves the angle step at each turn across the sight line until
@@ -191,17 +348,7 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
         s.xs = I(0);
         s.ys = startY;
 
-        reached = true;
-        while (s.xs <= limit) {
-            const PassEnd end =
-                fastPaths && searchKindsSettled(s) ? searchStepFast(s, key) : searchStep(s, key);
-            if (end != PassEnd::Going) {
-                reached = false;
-                break;
-            }
-            if (++steps > ballistics::kMaxSearchSteps)
-                throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
-        }
+        reached = flyPass(s, key, limit, steps);
 
         if (s.ys > s.yI && s.da > I(0))
             s.da = (-s.da) / I(2);
@@ -287,54 +434,135 @@ void mainStep(Flight& f, const FlightRules& k) {
 // keeps.
 bool mainKindsSettled(const Flight& f, const FlightRules& k) {
     return f.t.isF4() && f.dt.isF4() && f.vx.isF4() && f.vy.isF4() && f.xm.isF4() && f.ym.isF4() &&
-           k.gx.isF4() && k.gy.isF4() && k.hw.kind() == Kind::Double;
+           k.gx.isF4() && k.gy.isF4() && k.hw.kind() == Kind::Double && k.bc.isF4();
 }
 
-// mainStep on raw counts for settled kinds, the same operations without the dispatch.
-void mainStepFast(Flight& f, const FlightRules& k) {
-    using namespace f4detail;
-    const std::int64_t t = add(f.t.count(), f.dt.count());
-    const std::int64_t vx1 = f.vx.count(), vy1 = f.vy.count();
-    const double v = speedOf(f.vx, f.vy).doubleValue();
-    if (!(v > 0))
-        return mainStep(f, k);
-    f.t = Number::fromCount(t);
-    f.vx1 = f.vx;
-    f.vy1 = f.vy;
-    f.v = D(v);
-    const std::int64_t dt = divDouble(kScale, v);
-    f.dt = Number::fromCount(dt);
-    f.dv = retard(f.drag, k.dragCode, k.bc, D(checked(v + k.hw.doubleValue())));
-    std::int64_t dvx, dvy;
-    if (f.dv.kind() == Kind::Double) {
-        const double dv = checked(f.dv.doubleValue());
-        dvx = mulDouble(sub(0, divDouble(vx1, v)), dv);
-        dvy = mulDouble(sub(0, divDouble(vy1, v)), dv);
-    } else {
-        dvx = ((-(f.vx / f.v)) * f.dv).count();
-        dvy = ((-(f.vy / f.v)) * f.dv).count();
+// The main integration on raw values once its kinds have settled, as flyPassFast
+// does for the search: steps while the flight has not passed the range limit, until
+// it has taken `until` steps in all.
+void flyFast(Flight& f, const FlightRules& k, Number limit, long until) {
+    using fastf4::mulCounts;
+    using fastf4::roundNear;
+    const double limitCount = static_cast<double>(limit.toCount());
+    const double bc = static_cast<double>(k.bc.count());
+    const double invBc = 1.0 / bc;
+    const double gx = static_cast<double>(k.gx.count());
+    const double gy = static_cast<double>(k.gy.count());
+    const double hw = k.hw.doubleValue();
+    // Without a head wind the drag speed is the speed itself, the root of its square.
+    const bool calm = hw == 0;
+    // The exact step raises beyond these; the raw loop leaves such a step to it.
+    constexpr double kMaxTimeCount = ballistics::kMaxFlightSeconds * 1e4;
+    BandCursor bands(k.dragCode);
+    ExactEvery forced;
+    long fastSteps = 0;
+
+    double t, dt, vx, vy, xm, ym;
+    long steps;
+    RawStep last;
+    bool stepped;
+    const auto load = [&] {
+        t = static_cast<double>(f.t.count());
+        dt = static_cast<double>(f.dt.count());
+        vx = static_cast<double>(f.vx.count());
+        vy = static_cast<double>(f.vy.count());
+        xm = static_cast<double>(f.xm.count());
+        ym = static_cast<double>(f.ym.count());
+        steps = f.steps;
+        stepped = false;
+    };
+    const auto save = [&] {
+        fastf4::counts().fastSteps += fastSteps;
+        fastSteps = 0;
+        if (!stepped)
+            return;
+        f.t = fromCount(t);
+        f.dt = fromCount(dt);
+        f.v = D(last.v);
+        f.vx1 = fromCount(last.vx1);
+        f.vy1 = fromCount(last.vy1);
+        f.dv = last.retardation(bc);
+        f.drag = last.lookup(bc);
+        f.dvx = fromCount(last.dvx);
+        f.dvy = fromCount(last.dvy);
+        f.vx = fromCount(vx);
+        f.vy = fromCount(vy);
+        f.xm = fromCount(xm);
+        f.ym = fromCount(ym);
+        f.steps = steps;
+    };
+
+    load();
+    while (steps < until && fastf4::thirdOfCount(xm) <= limitCount) {
+        // mainStep's operations, in its order.
+        const double tNew = t + dt;
+        const double vx1 = vx, vy1 = vy;
+        const double square = squareOfCounts(vx1, vy1);
+        const double v = std::sqrt(square);
+        const double invV = 1.0 / v;
+        double dtNew, qx, qy;
+        bool ok = v > 0;
+        ok &= roundNear<8>(1e4 * invV, dtNew);
+        const double w = v + hw;
+        const DragBand* band = bands.find(w);
+        const bool retarded = band && w < 10000;
+        ok &= roundNear<8>(vx1 * invV, qx) & roundNear<8>(vy1 * invV, qy);
+        // round4(-(v1 / v) * dv): without a retardation dv is -1.
+        double count = 0, dvx = qx, dvy = qy;
+        if (retarded) {
+            ok &= calm ? bands.power().retardationCountOfRoot(square, w, count)
+                       : bands.power().retardationCount(w, count);
+            ok &= roundNear<8>((-qx * invBc) * count, dvx);
+            ok &= roundNear<8>((-qy * invBc) * count, dvy);
+        }
+        double ax, bx, ay, by;
+        ok &= mulCounts(dtNew, dvx, ax) & mulCounts(dtNew, gx, bx);
+        ok &= mulCounts(dtNew, dvy, ay) & mulCounts(dtNew, gy, by);
+        const double vxNew = (vx1 + ax) + bx;
+        const double vyNew = (vy1 + ay) + by;
+        double hx, hy;
+        ok &= mulCounts(dtNew, vxNew + vx1, hx) & mulCounts(dtNew, vyNew + vy1, hy);
+        const double xmNew = xm + fastf4::halveCount(hx);
+        const double ymNew = ym + fastf4::halveCount(hy);
+        ok &= countInRange(vxNew) & countInRange(vyNew) & countInRange(xmNew) &
+              countInRange(ymNew) & countInRange(tNew);
+        ok &= vxNew > 0 && xmNew > xm && tNew <= kMaxTimeCount && steps < ballistics::kMaxMainSteps;
+
+        if (!ok || forced.due()) {
+            save();
+            ++fastf4::counts().exactSteps;
+            mainStep(f, k);
+            load();
+            continue;
+        }
+
+        t = tNew;
+        dt = dtNew;
+        vx = vxNew;
+        vy = vyNew;
+        xm = xmNew;
+        ym = ymNew;
+        ++steps;
+        last = {vx1, vy1, v, w, count, dvx, dvy, band, retarded};
+        stepped = true;
+        ++fastSteps;
     }
-    f.dvx = Number::fromCount(dvx);
-    f.dvy = Number::fromCount(dvy);
-    const std::int64_t vx = add(add(vx1, mulCounts(dt, dvx)), mulCounts(dt, k.gx.count()));
-    const std::int64_t vy = add(add(vy1, mulCounts(dt, dvy)), mulCounts(dt, k.gy.count()));
-    const std::int64_t xmBefore = f.xm.count();
-    const std::int64_t xm = add(xmBefore, roundDiv(mulCounts(dt, add(vx, vx1)), 2));
-    const std::int64_t ym = add(f.ym.count(), roundDiv(mulCounts(dt, add(vy, vy1)), 2));
-    f.vx = Number::fromCount(vx);
-    f.vy = Number::fromCount(vy);
-    f.xm = Number::fromCount(xm);
-    f.ym = Number::fromCount(ym);
-    if (!(vx > 0) || !(xm > xmBefore) || f.t.toDouble() > ballistics::kMaxFlightSeconds ||
-        ++f.steps > ballistics::kMaxMainSteps)
-        throw BallisticsError(BallisticsError::Reason::TargetOutOfRange);
+    save();
 }
 
-void step(Flight& f, const FlightRules& k) {
-    if (fastPaths && mainKindsSettled(f, k))
-        mainStepFast(f, k);
-    else
-        mainStep(f, k);
+bool continues(const Flight& f, Number limit) {
+    return (f.xm / I(3)) <= limit;
+}
+
+// Steps the flight while it has not passed the range limit, until it has taken
+// `until` steps in all.
+void fly(Flight& f, const FlightRules& k, Number limit, long until) {
+    while (f.steps < until && continues(f, limit)) {
+        if (fastPaths && mainKindsSettled(f, k))
+            flyFast(f, k, limit, until);
+        else
+            mainStep(f, k);
+    }
 }
 
 // The main integration of one shot is the same sequence of states whatever the
@@ -351,20 +579,18 @@ public:
             frontier_ = start;
             valid_ = true;
         }
-        const auto continues = [&](const Flight& f) { return (f.xm / I(3)) <= limit; };
-        if (!continues(frontier_)) {
-            const auto end =
-                std::partition_point(checkpoints_.begin(), checkpoints_.end(), continues);
+        const auto before = [&](const Flight& f) { return continues(f, limit); };
+        if (!before(frontier_)) {
+            const auto end = std::partition_point(checkpoints_.begin(), checkpoints_.end(), before);
             if (end == checkpoints_.begin())
                 return start; // not a single step
             Flight f = *(end - 1);
-            while (continues(f))
-                step(f, rules);
+            fly(f, rules, limit, std::numeric_limits<long>::max());
             return f;
         }
         Flight f = frontier_;
-        while (continues(f)) {
-            step(f, rules);
+        while (before(f)) {
+            fly(f, rules, limit, (f.steps / kStride + 1) * kStride);
             if (f.steps % kStride == 0 && f.steps > checkpoints_.back().steps)
                 checkpoints_.push_back(f);
         }
@@ -611,8 +837,9 @@ void calculate() {
 } // namespace
 
 namespace ballistics {
-void useFastPaths(bool on) {
+void useFastPaths(bool on, int exactEveryNth) {
     fastPaths = on;
+    exactEvery = std::max(exactEveryNth, 0);
     clearSearchMemo();
 }
 
