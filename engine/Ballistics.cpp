@@ -23,20 +23,9 @@ constexpr double kPi = 3.14159265;
 constexpr double kMphToFps = 1.466;
 
 // The speed from its components as single-precision squares; the root in double.
-inline double squareOfFloats(float fx, float fy) {
-    const float s1 = fx * fx;
-    const double s2 = static_cast<double>(fy) * static_cast<double>(fy);
-    return static_cast<double>(s1) + s2;
-}
-
 inline Number speedOf(Number vx, Number vy) {
     return D(std::sqrt(
-        squareOfFloats(static_cast<float>(vx.toDouble()), static_cast<float>(vy.toDouble()))));
-}
-
-// The square of the speed for components given as counts of 0.0001 (the raw loops).
-inline double squareOfCounts(double vx, double vy) {
-    return squareOfFloats(fastf4::countToFloat(vx), fastf4::countToFloat(vy));
+        fastf4::speedSquare(static_cast<float>(vx.toDouble()), static_cast<float>(vy.toDouble()))));
 }
 
 // The drag lookup's working values: the speed looked up, the result and the band.
@@ -135,12 +124,13 @@ public:
         : bands_(dragBands(code)), powers_(fastf4::bandPowers(code)) {}
 
     const DragBand* find(double speed) {
-        if (index_ < bands_.size() && speed > bands_[index_].threshold &&
-            (index_ == 0 || speed <= bands_[index_ - 1].threshold))
+        if (speed > lower_ && speed <= upper_)
             return &bands_[index_];
         for (std::size_t i = 0; i < bands_.size(); ++i) {
             if (speed > bands_[i].threshold) {
                 index_ = i;
+                lower_ = bands_[i].threshold;
+                upper_ = i == 0 ? std::numeric_limits<double>::infinity() : bands_[i - 1].threshold;
                 return &bands_[i];
             }
         }
@@ -152,12 +142,19 @@ private:
     std::span<const DragBand> bands_;
     std::span<const fastf4::BandPower> powers_;
     std::size_t index_ = 0;
+    // The speeds of the band at index_: above lower_, up to upper_; none at first.
+    double lower_ = std::numeric_limits<double>::infinity();
+    double upper_ = -std::numeric_limits<double>::infinity();
 };
+
+using fastf4::Pair;
+using fastf4::PairMask;
 
 // What the tagged state keeps of the last step of a raw loop besides position and
 // velocity.
 struct RawStep {
-    double vx1 = 0, vy1 = 0, v = 0, w = 0, count = 0, dvx = 0, dvy = 0;
+    Pair vel1 = {}, dv = {};
+    double v = 0, w = 0, count = 0;
     const DragBand* band = nullptr;
     bool retarded = false; // the retardation was computed; else it is -1
 
@@ -167,14 +164,24 @@ struct RawStep {
     }
 };
 
+inline double rawCount(Number n) {
+    return static_cast<double>(n.count());
+}
+
+inline Pair rawCounts(Number x, Number y) {
+    return Pair{rawCount(x), rawCount(y)};
+}
+
 inline Number fromCount(double count) {
     return Number::fromCount(static_cast<std::int64_t>(count));
 }
 
-// Counts beyond this are left to the exact steps, so that sums of a few of them
-// stay exact in a double.
-inline bool countInRange(double count) {
-    return std::fabs(count) < 0x1p51;
+// Counts beyond 2^51 are left to the exact steps, so that sums of a few of them stay
+// exact in a double (the sum of the magnitudes is rounded, but never below 2^51
+// when one of them reaches it).
+inline bool countsInRange(Pair a, Pair b) {
+    const Pair sum = fastf4::abs(a) + fastf4::abs(b);
+    return sum[0] + sum[1] < 0x1p51;
 }
 
 // Counts down to a step the tests want taken the exact way.
@@ -192,113 +199,115 @@ private:
     int every_, left_;
 };
 
-// The rest of a pass of the search once its kinds have settled, on raw values:
-// velocities and positions as counts held in doubles, each rounding decided from an
-// estimate (FastF4.h). A step with a rounding the estimates leave undecided is
-// taken the exact way, on the tagged state. Returns what flyPass returns.
+// A pass of the search in raw form: velocity and position as pairs of counts held
+// in doubles, the time as it is. A plain value, so that it lives in registers.
+struct RawSearch {
+    Pair vel, pos;
+    double t;
+    RawStep last;
+    bool stepped = false; // last holds a step not yet in the tagged state
+};
+
+[[gnu::always_inline]] inline RawSearch rawSearch(const SearchState& s) {
+    return {rawCounts(s.vx, s.vy), rawCounts(s.xs, s.ys), s.t.doubleValue(), {}, false};
+}
+
+[[gnu::always_inline]] inline void save(const RawSearch& r, SearchState& s, double bc) {
+    if (!r.stepped)
+        return;
+    s.vx1 = fromCount(r.last.vel1[0]);
+    s.vy1 = fromCount(r.last.vel1[1]);
+    s.v = D(r.last.v);
+    s.dt = D(1.0 / r.last.v);
+    s.dv = r.last.retardation(bc);
+    s.drag = r.last.lookup(bc);
+    s.dvx = fromCount(r.last.dv[0]);
+    s.dvy = fromCount(r.last.dv[1]);
+    s.vx = fromCount(r.vel[0]);
+    s.vy = fromCount(r.vel[1]);
+    s.xs = fromCount(r.pos[0]);
+    s.ys = fromCount(r.pos[1]);
+    s.t = D(r.t);
+}
+
+// The rest of a pass of the search once its kinds have settled, on raw values, each
+// rounding decided from an estimate (FastF4.h). A step with a rounding the
+// estimates leave undecided is taken the exact way, on the tagged state. Returns
+// what flyPass returns.
 bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps) {
+    using fastf4::all;
     using fastf4::roundNear;
     const double limitCount = static_cast<double>(limit.toCount());
-    const double bc = static_cast<double>(k.bc.count());
+    const double bc = rawCount(k.bc);
     const double negInvBc = -1.0 / bc;
-    const double gx = static_cast<double>(s.gx.count());
-    const double gy = static_cast<double>(s.gy.count());
+    const Pair gravity = rawCounts(s.gx, s.gy);
     BandCursor bands(k.dragCode);
     ExactEvery forced;
     long fastSteps = 0;
+    bool reached = true;
 
-    double vx, vy, xs, ys, t;
-    RawStep last;
-    bool stepped;
-    const auto load = [&] {
-        vx = static_cast<double>(s.vx.count());
-        vy = static_cast<double>(s.vy.count());
-        xs = static_cast<double>(s.xs.count());
-        ys = static_cast<double>(s.ys.count());
-        t = s.t.doubleValue();
-        stepped = false;
-    };
-    const auto save = [&] {
-        fastf4::counts().fastSteps += fastSteps;
-        fastSteps = 0;
-        if (!stepped)
-            return;
-        s.vx1 = fromCount(last.vx1);
-        s.vy1 = fromCount(last.vy1);
-        s.v = D(last.v);
-        s.dt = D(1.0 / last.v);
-        s.dv = last.retardation(bc);
-        s.drag = last.lookup(bc);
-        s.dvx = fromCount(last.dvx);
-        s.dvy = fromCount(last.dvy);
-        s.vx = fromCount(vx);
-        s.vy = fromCount(vy);
-        s.xs = fromCount(xs);
-        s.ys = fromCount(ys);
-        s.t = D(t);
-    };
-
-    load();
-    while (xs <= limitCount) {
+    RawSearch r = rawSearch(s);
+    unsigned cell = 0; // of the last square of the speed in the power tables
+    while (r.pos[0] <= limitCount) {
         // searchStep's operations, in its order.
-        const double vx1 = vx, vy1 = vy;
-        const double square = squareOfCounts(vx1, vy1);
+        const Pair vel1 = r.vel;
+        const double square = fastf4::speedSquareOfCounts(vel1);
+        const unsigned near = cell;
+        cell = fastf4::PowerTable::cellOf(square);
         const double v = std::sqrt(square);
         const double dt = 1.0 / v;
         const DragBand* band = bands.find(v);
         const bool retarded = band && v < 10000;
         // round4((-dv) * v1): without a retardation -dv is 1.
-        double count = 0, ax = vx1, ay = vy1;
+        double count = 0;
+        Pair a = vel1;
         bool ok = v > 0;
+        PairMask decided = fastf4::kAll;
         if (retarded) {
-            ok &= bands.power().retardationCountOfRoot(square, v, count);
-            ok &= roundNear<8>((vx1 * negInvBc) * count, ax);
-            ok &= roundNear<8>((vy1 * negInvBc) * count, ay);
+            ok &= bands.power().retardationCountOfRoot(square, near, v, count);
+            decided &= roundNear<8>((vel1 * negInvBc) * count, a);
         }
         // round4(a / v) from a * fl(1 / v), then round4 of that times dt.
-        double bx, by, dvx, dvy, gxt, gyt;
-        ok &= roundNear<8>(ax * dt, bx) & roundNear<8>(ay * dt, by);
-        ok &= roundNear<4>(bx * dt, dvx) & roundNear<4>(by * dt, dvy);
-        ok &= roundNear<4>(gx * dt, gxt) & roundNear<4>(gy * dt, gyt);
-        const double vxNew = (vx1 + dvx) + gxt;
-        const double vyNew = (vy1 + dvy) + gyt;
-        double hx, hy;
-        ok &= roundNear<4>((vxNew + vx1) * dt, hx);
-        ok &= roundNear<4>((vyNew + vy1) * dt, hy);
-        const double xsNew = xs + fastf4::halveCount(hx);
-        const double ysNew = ys + fastf4::halveCount(hy);
-        ok &= countInRange(vxNew) & countInRange(vyNew) & countInRange(xsNew) & countInRange(ysNew);
+        Pair b, dv, g, h;
+        decided &= roundNear<8>(a * dt, b);
+        decided &= roundNear<4>(b * dt, dv);
+        decided &= roundNear<4>(gravity * dt, g);
+        // Whole numbers below 2^53: the sum is exact in any order.
+        const Pair vel = (vel1 + g) + dv;
+        decided &= roundNear<4>((vel + vel1) * dt, h);
+        const Pair pos = r.pos + fastf4::halveCounts(h);
+        ok &= countsInRange(vel, pos);
 
-        if (!ok || forced.due()) {
-            save();
+        if (!ok || !all(decided) || forced.due()) {
+            save(r, s, bc);
             ++fastf4::counts().exactSteps;
-            if (searchStep(s, k) != PassEnd::Going)
-                return false;
+            if (searchStep(s, k) != PassEnd::Going) {
+                reached = false;
+                break;
+            }
             if (++steps > ballistics::kMaxSearchSteps)
                 throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
-            load();
+            r = rawSearch(s);
             continue;
         }
 
-        const double xsBefore = xs;
-        vx = vxNew;
-        vy = vyNew;
-        xs = xsNew;
-        ys = ysNew;
-        t = t + dt;
-        last = {vx1, vy1, v, v, count, dvx, dvy, band, retarded};
-        stepped = true;
+        const double xsBefore = r.pos[0];
+        r = {vel, pos, r.t + dt, {vel1, dv, v, v, count, band, retarded}, true};
         ++fastSteps;
-        if ((vy < 0 && ys < 0) || vy > 3 * vx || !(xs > xsBefore) ||
-            t > ballistics::kMaxFlightSeconds) {
-            save();
-            return false;
+        // Turned (falling below the sight line, or steeper than 3:1), stalled or too long.
+        if ((vel[1] < 0 && pos[1] < 0) || vel[1] > 3 * vel[0] || !(pos[0] > xsBefore) ||
+            r.t > ballistics::kMaxFlightSeconds) {
+            save(r, s, bc);
+            reached = false;
+            break;
         }
         if (++steps > ballistics::kMaxSearchSteps)
             throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
     }
-    save();
-    return true;
+    if (reached)
+        save(r, s, bc);
+    fastf4::counts().fastSteps += fastSteps;
+    return reached;
 }
 
 // One pass of the search at the angle set: true when it reached the zero range,
@@ -437,17 +446,51 @@ bool mainKindsSettled(const Flight& f, const FlightRules& k) {
            k.gx.isF4() && k.gy.isF4() && k.hw.kind() == Kind::Double && k.bc.isF4();
 }
 
+// The main integration in raw form, as RawSearch.
+struct RawFlight {
+    double t, dt;
+    Pair vel, pos;
+    long steps;
+    RawStep last;
+    bool stepped = false;
+};
+
+[[gnu::always_inline]] inline RawFlight rawFlight(const Flight& f) {
+    return {
+        rawCount(f.t), rawCount(f.dt), rawCounts(f.vx, f.vy), rawCounts(f.xm, f.ym), f.steps, {},
+        false};
+}
+
+[[gnu::always_inline]] inline void save(const RawFlight& r, Flight& f, double bc) {
+    if (!r.stepped)
+        return;
+    f.t = fromCount(r.t);
+    f.dt = fromCount(r.dt);
+    f.v = D(r.last.v);
+    f.vx1 = fromCount(r.last.vel1[0]);
+    f.vy1 = fromCount(r.last.vel1[1]);
+    f.dv = r.last.retardation(bc);
+    f.drag = r.last.lookup(bc);
+    f.dvx = fromCount(r.last.dv[0]);
+    f.dvy = fromCount(r.last.dv[1]);
+    f.vx = fromCount(r.vel[0]);
+    f.vy = fromCount(r.vel[1]);
+    f.xm = fromCount(r.pos[0]);
+    f.ym = fromCount(r.pos[1]);
+    f.steps = r.steps;
+}
+
 // The main integration on raw values once its kinds have settled, as flyPassFast
 // does for the search: steps while the flight has not passed the range limit, until
 // it has taken `until` steps in all.
 void flyFast(Flight& f, const FlightRules& k, Number limit, long until) {
+    using fastf4::all;
     using fastf4::mulCounts;
     using fastf4::roundNear;
     const double limitCount = static_cast<double>(limit.toCount());
-    const double bc = static_cast<double>(k.bc.count());
+    const double bc = rawCount(k.bc);
     const double invBc = 1.0 / bc;
-    const double gx = static_cast<double>(k.gx.count());
-    const double gy = static_cast<double>(k.gy.count());
+    const Pair gravity = rawCounts(k.gx, k.gy);
     const double hw = k.hw.doubleValue();
     // Without a head wind the drag speed is the speed itself, the root of its square.
     const bool calm = hw == 0;
@@ -457,97 +500,64 @@ void flyFast(Flight& f, const FlightRules& k, Number limit, long until) {
     ExactEvery forced;
     long fastSteps = 0;
 
-    double t, dt, vx, vy, xm, ym;
-    long steps;
-    RawStep last;
-    bool stepped;
-    const auto load = [&] {
-        t = static_cast<double>(f.t.count());
-        dt = static_cast<double>(f.dt.count());
-        vx = static_cast<double>(f.vx.count());
-        vy = static_cast<double>(f.vy.count());
-        xm = static_cast<double>(f.xm.count());
-        ym = static_cast<double>(f.ym.count());
-        steps = f.steps;
-        stepped = false;
-    };
-    const auto save = [&] {
-        fastf4::counts().fastSteps += fastSteps;
-        fastSteps = 0;
-        if (!stepped)
-            return;
-        f.t = fromCount(t);
-        f.dt = fromCount(dt);
-        f.v = D(last.v);
-        f.vx1 = fromCount(last.vx1);
-        f.vy1 = fromCount(last.vy1);
-        f.dv = last.retardation(bc);
-        f.drag = last.lookup(bc);
-        f.dvx = fromCount(last.dvx);
-        f.dvy = fromCount(last.dvy);
-        f.vx = fromCount(vx);
-        f.vy = fromCount(vy);
-        f.xm = fromCount(xm);
-        f.ym = fromCount(ym);
-        f.steps = steps;
-    };
-
-    load();
-    while (steps < until && fastf4::thirdOfCount(xm) <= limitCount) {
+    RawFlight r = rawFlight(f);
+    // Cells of the last square of the speed and of the last drag speed in the power
+    // tables.
+    unsigned cell = 0, dragCell = 0;
+    while (r.steps < until && fastf4::thirdOfCount(r.pos[0]) <= limitCount) {
         // mainStep's operations, in its order.
-        const double tNew = t + dt;
-        const double vx1 = vx, vy1 = vy;
-        const double square = squareOfCounts(vx1, vy1);
+        const double t = r.t + r.dt;
+        const Pair vel1 = r.vel;
+        const double square = fastf4::speedSquareOfCounts(vel1);
+        const unsigned near = cell;
+        cell = fastf4::PowerTable::cellOf(square);
         const double v = std::sqrt(square);
-        const double invV = 1.0 / v;
-        double dtNew, qx, qy;
+        // 1 / v from the square, ahead of the root: 1 / sqrt(square) within 38u and
+        // fl(sqrt) within u, so within 40u of 1 / v.
+        double invV;
+        if (!fastf4::inverseRoot().power(square, near, invV))
+            invV = 1.0 / v;
+        double dt;
         bool ok = v > 0;
-        ok &= roundNear<8>(1e4 * invV, dtNew);
+        ok &= roundNear<64>(1e4 * invV, dt);
         const double w = v + hw;
+        const unsigned dragNear = dragCell;
+        if (!calm)
+            dragCell = fastf4::PowerTable::cellOf(w);
         const DragBand* band = bands.find(w);
         const bool retarded = band && w < 10000;
-        ok &= roundNear<8>(vx1 * invV, qx) & roundNear<8>(vy1 * invV, qy);
         // round4(-(v1 / v) * dv): without a retardation dv is -1.
-        double count = 0, dvx = qx, dvy = qy;
+        Pair q, dv;
+        PairMask decided = roundNear<64>(vel1 * invV, q);
+        double count = 0;
+        dv = q;
         if (retarded) {
-            ok &= calm ? bands.power().retardationCountOfRoot(square, w, count)
-                       : bands.power().retardationCount(w, count);
-            ok &= roundNear<8>((-qx * invBc) * count, dvx);
-            ok &= roundNear<8>((-qy * invBc) * count, dvy);
+            ok &= calm ? bands.power().retardationCountOfRoot(square, near, w, count)
+                       : bands.power().retardationCount(w, dragNear, count);
+            decided &= roundNear<8>((-q * invBc) * count, dv);
         }
-        double ax, bx, ay, by;
-        ok &= mulCounts(dtNew, dvx, ax) & mulCounts(dtNew, gx, bx);
-        ok &= mulCounts(dtNew, dvy, ay) & mulCounts(dtNew, gy, by);
-        const double vxNew = (vx1 + ax) + bx;
-        const double vyNew = (vy1 + ay) + by;
-        double hx, hy;
-        ok &= mulCounts(dtNew, vxNew + vx1, hx) & mulCounts(dtNew, vyNew + vy1, hy);
-        const double xmNew = xm + fastf4::halveCount(hx);
-        const double ymNew = ym + fastf4::halveCount(hy);
-        ok &= countInRange(vxNew) & countInRange(vyNew) & countInRange(xmNew) &
-              countInRange(ymNew) & countInRange(tNew);
-        ok &= vxNew > 0 && xmNew > xm && tNew <= kMaxTimeCount && steps < ballistics::kMaxMainSteps;
+        Pair a, b, h;
+        ok &= mulCounts(dv, dt, a) & mulCounts(gravity, dt, b);
+        // Whole numbers below 2^53: the sum is exact in any order.
+        const Pair vel = (vel1 + b) + a;
+        ok &= mulCounts(vel + vel1, dt, h);
+        const Pair pos = r.pos + fastf4::halveCounts(h);
+        ok &= countsInRange(vel, pos) && t < 0x1p51;
+        ok &= vel[0] > 0 && pos[0] > r.pos[0] && t <= kMaxTimeCount &&
+              r.steps < ballistics::kMaxMainSteps;
 
-        if (!ok || forced.due()) {
-            save();
+        if (!ok || !all(decided) || forced.due()) {
+            save(r, f, bc);
             ++fastf4::counts().exactSteps;
             mainStep(f, k);
-            load();
+            r = rawFlight(f);
             continue;
         }
-
-        t = tNew;
-        dt = dtNew;
-        vx = vxNew;
-        vy = vyNew;
-        xm = xmNew;
-        ym = ymNew;
-        ++steps;
-        last = {vx1, vy1, v, w, count, dvx, dvy, band, retarded};
-        stepped = true;
+        r = {t, dt, vel, pos, r.steps + 1, {vel1, dv, v, w, count, band, retarded}, true};
         ++fastSteps;
     }
-    save();
+    save(r, f, bc);
+    fastf4::counts().fastSteps += fastSteps;
 }
 
 bool continues(const Flight& f, Number limit) {

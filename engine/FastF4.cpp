@@ -7,9 +7,25 @@
 
 namespace fastf4 {
 
+bool mulCountsAtTie(Pair a, double b, Pair& out) {
+    for (int i = 0; i < 2; ++i) {
+        const double n = a[i] * b;
+        if (!(std::fabs(n) < 0x1p53))
+            return false;
+        const double k = out[i];
+        const double r = n - k * 1e4;
+        if (std::fabs(r) > 5000)
+            return false;
+        // At a tie the even one of k and its neighbour on r's side.
+        if (std::fabs(r) == 5000 && static_cast<std::int64_t>(k) % 2 != 0)
+            out[i] = r > 0 ? k + 1 : k - 1;
+    }
+    return true;
+}
+
 PowerTable::PowerTable(double k, double exponent) {
-    // The error bound holds for exponents in (0, 8]; the drag bands have 1.1 to 7.92.
-    usable_ = exponent > 0 && exponent <= 8;
+    // The error bound holds for exponents in [-1, 8]; the drag bands have 1.1 to 7.92.
+    usable_ = exponent >= -1 && exponent <= 8;
     long double c = 1;
     for (std::size_t j = 0; j < 8; ++j) {
         c_[j] = static_cast<double>(c);
@@ -17,8 +33,8 @@ PowerTable::PowerTable(double k, double exponent) {
     }
     for (int e = 0; e < 27; ++e)
         scale_[e] = k * std::pow(std::ldexp(1.0, e), exponent);
-    for (int i = 0; i < 64; ++i)
-        centre_[i] = std::pow(1.0 + (i + 0.5) / 64, exponent);
+    for (int i = 0; i < 128; ++i)
+        centre_[i] = std::pow(1.0 + (i + 0.5) / 128, exponent);
 }
 
 BandPower::BandPower(const DragBand& band)
@@ -33,8 +49,13 @@ bool BandPower::exactRetardationCount(double w, double& count) const {
     return true;
 }
 
+const PowerTable& inverseRoot() {
+    static const PowerTable table(1, -0.5);
+    return table;
+}
+
 std::span<const BandPower> bandPowers(std::int32_t code) {
-    // Built once, at the first fast flight: 14,000 calls of pow.
+    // Built once, at the first fast flight: 24,000 calls of pow.
     static const auto tables = [] {
         std::array<std::vector<BandPower>, 9> t;
         for (std::int32_t c = 0; c < 9; ++c)
