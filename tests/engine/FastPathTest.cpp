@@ -2,6 +2,7 @@
 // every variable of the store must come out the same, kind and value, bit for bit.
 #include "Ballistics.h"
 #include "Errors.h"
+#include "FastF4.h"
 #include "ShotHarness.h"
 #include "ShotStore.h"
 
@@ -145,37 +146,61 @@ const Shot kShots[] = {
     {"ZeroOutOfReach", {"iMuzzleVelocity=300", "vBallisticCoefficient=0.1", "iZeroRange=400"}},
 };
 
+enum class Way { Exact, Fast, FastWithEveryThirdStepExact };
+
+Outcome runShot(const Shot& shot, Way way) {
+    // Also forgets the memos, so that every way runs the whole engine.
+    ballistics::useFastPaths(way != Way::Exact, way == Way::FastWithEveryThirdStepExact ? 3 : 0);
+    const QString error = shot::place(shot.pairs);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    if (shot.adjust)
+        shot.adjust();
+    Outcome out;
+    try {
+        shot.run();
+    } catch (const BallisticsError& e) {
+        out.failure = e.reason();
+    }
+    out.store = store();
+    return out;
+}
+
 class FastPaths : public testing::TestWithParam<Shot> {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }
     void TearDown() override { ballistics::useFastPaths(true); }
-
-    static Outcome runWith(bool fast) {
-        ballistics::useFastPaths(fast); // also forgets the memos
-        const QString error = shot::place(GetParam().pairs);
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        if (GetParam().adjust)
-            GetParam().adjust();
-        Outcome out;
-        try {
-            GetParam().run();
-        } catch (const BallisticsError& e) {
-            out.failure = e.reason();
-        }
-        out.store = store();
-        return out;
-    }
 };
 
+// Every third step taken the exact way checks the hand-over between the raw loops
+// and the tagged state in both directions.
 TEST_P(FastPaths, LeaveTheStoreTheExactArithmeticLeaves) {
-    const Outcome exact = runWith(false);
-    const Outcome fast = runWith(true);
-    EXPECT_EQ(fast.failure, exact.failure);
-    const std::vector<std::string> differ = differences(fast.store, exact.store);
-    EXPECT_TRUE(differ.empty()) << "differ: " << testing::PrintToString(differ);
+    const Outcome exact = runShot(GetParam(), Way::Exact);
+    for (Way way : {Way::Fast, Way::FastWithEveryThirdStepExact}) {
+        const Outcome fast = runShot(GetParam(), way);
+        EXPECT_EQ(fast.failure, exact.failure);
+        const std::vector<std::string> differ = differences(fast.store, exact.store);
+        EXPECT_TRUE(differ.empty()) << "differ: " << testing::PrintToString(differ);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, FastPaths, testing::ValuesIn(kShots),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Over the whole table the raw loops leave a step to the exact way (a rounding
+// near a tie, or a flight that ends in an error), or a retardation to the C
+// library's pow, seldom (about 4 steps in 10,000 here, and no retardation).
+TEST(FastPathFallbacks, AreRare) {
+    QLocale::setDefault(QLocale::c());
+    const fastf4::Counts before = fastf4::counts();
+    for (const Shot& shot : kShots)
+        runShot(shot, Way::Fast);
+    const fastf4::Counts& after = fastf4::counts();
+    const long steps = after.fastSteps - before.fastSteps;
+    const long exactSteps = after.exactSteps - before.exactSteps;
+    const long powers = after.powFallbacks - before.powFallbacks;
+    EXPECT_GT(steps, 100'000);
+    EXPECT_LT(exactSteps, steps / 1'000) << exactSteps << " of " << steps;
+    EXPECT_LT(powers, steps / 10'000) << powers << " of " << steps;
+}
 
 } // namespace
