@@ -85,19 +85,24 @@ inline bool countsInRange(Pair a, Pair b) {
     return sum[0] + sum[1] < 0x1p51;
 }
 
-// Counts down to a step the tests want taken the exact way.
-class ExactEvery {
+// The steps the tests want taken the exact way: none, or every n-th. The raw loops
+// are made for each, so that the first costs nothing.
+struct NoStepExact {
+    static bool due() { return false; }
+};
+
+class EveryNthStepExact {
 public:
-    explicit ExactEvery(int every) : every_(every), left_(every) {}
+    explicit EveryNthStepExact(int n) : n_(n), left_(n) {}
     bool due() {
-        if (every_ == 0 || --left_ > 0)
+        if (--left_ > 0)
             return false;
-        left_ = every_;
+        left_ = n_;
         return true;
     }
 
 private:
-    int every_, left_;
+    int n_, left_;
 };
 
 // A pass of the search in raw form: velocity and position as pairs of counts held
@@ -131,9 +136,8 @@ struct RawSearch {
     s.t = D(r.t);
 }
 
-} // namespace
-
-bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps, int exactEvery) {
+template <class Forced>
+bool searchPassOnRaw(SearchState& s, const SearchKey& k, Number limit, long& steps, Forced forced) {
     using fastf4::all;
     using fastf4::roundNear;
     const double limitCount = static_cast<double>(limit.toCount());
@@ -141,7 +145,6 @@ bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps, 
     const double negInvBc = -1.0 / bc;
     const Pair gravity = rawCounts(s.gx, s.gy);
     BandCursor bands(k.dragCode);
-    ExactEvery forced(exactEvery);
     long fastSteps = 0;
     bool reached = true;
 
@@ -209,6 +212,14 @@ bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps, 
     return reached;
 }
 
+} // namespace
+
+bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps, int exactEvery) {
+    if (exactEvery > 0)
+        return searchPassOnRaw(s, k, limit, steps, EveryNthStepExact(exactEvery));
+    return searchPassOnRaw(s, k, limit, steps, NoStepExact());
+}
+
 namespace {
 
 // The main integration in raw form, as RawSearch.
@@ -245,9 +256,8 @@ struct RawFlight {
     f.steps = r.steps;
 }
 
-} // namespace
-
-void flyFast(Flight& f, const FlightRules& k, Number limit, long until, int exactEvery) {
+template <class Forced>
+void flightOnRaw(Flight& f, const FlightRules& k, Number limit, long until, Forced forced) {
     using fastf4::all;
     using fastf4::mulCounts;
     using fastf4::roundNear;
@@ -261,7 +271,6 @@ void flyFast(Flight& f, const FlightRules& k, Number limit, long until, int exac
     // The exact step raises beyond these; the raw loop leaves such a step to it.
     constexpr double kMaxTimeCount = ballistics::kMaxFlightSeconds * 1e4;
     BandCursor bands(k.dragCode);
-    ExactEvery forced(exactEvery);
     long fastSteps = 0;
 
     RawFlight r = rawFlight(f);
@@ -322,6 +331,15 @@ void flyFast(Flight& f, const FlightRules& k, Number limit, long until, int exac
     }
     save(r, f, bc);
     fastf4::counts().fastSteps += fastSteps;
+}
+
+} // namespace
+
+void flyFast(Flight& f, const FlightRules& k, Number limit, long until, int exactEvery) {
+    if (exactEvery > 0)
+        flightOnRaw(f, k, limit, until, EveryNthStepExact(exactEvery));
+    else
+        flightOnRaw(f, k, limit, until, NoStepExact());
 }
 
 // From the second step of a pass on, every quantity has the kind it keeps.
