@@ -2,7 +2,6 @@
 
 #include "Number.h"
 
-#include <array>
 #include <vector>
 
 namespace fastf4 {
@@ -54,18 +53,39 @@ const PowerTable& inverseRoot() {
     return table;
 }
 
-std::span<const BandPower> bandPowers(std::int32_t code) {
-    // Built once, at the first fast flight: 24,000 calls of pow.
-    static const auto tables = [] {
-        std::array<std::vector<BandPower>, 9> t;
-        for (std::int32_t c = 0; c < 9; ++c)
-            for (const DragBand& band : dragBands(c))
-                t[static_cast<std::size_t>(c)].emplace_back(band);
-        return t;
+namespace {
+
+// The powers of one drag table, built at its first fast flight (310 calls of pow a
+// band).
+template <std::int32_t Code> std::span<const BandPower> powersOf() {
+    static const std::vector<BandPower> powers = [] {
+        std::vector<BandPower> p;
+        for (const DragBand& band : dragBands(Code))
+            p.emplace_back(band);
+        return p;
     }();
-    if (code < 0 || code >= 9)
+    return powers;
+}
+
+} // namespace
+
+std::span<const BandPower> bandPowers(std::int32_t code) {
+    switch (code) {
+    case 1:
+        return powersOf<1>();
+    case 2:
+        return powersOf<2>();
+    case 5:
+        return powersOf<5>();
+    case 6:
+        return powersOf<6>();
+    case 7:
+        return powersOf<7>();
+    case 8:
+        return powersOf<8>();
+    default:
         return {};
-    return tables[static_cast<std::size_t>(code)];
+    }
 }
 
 Counts& counts() {

@@ -50,11 +50,16 @@ inline constexpr double kRounder = 0x1.8p52;
 // distance of the estimate: then x could lie on either side of it, or on it.
 //
 // est - n is exact for |est| < 2^51: both are multiples of the unit in the last
-// place of est, at most 1/2 apart. Beyond 2^50 the distance allowed is at least
-// 2^50 * 4u = 1/2 and the answer is no, so that needs no test of its own; nor do
-// infinities and NaNs, which fail the comparison.
+// place of est, at most 1/2 apart. The distance allowed, |est| times a power of
+// two, is exact too, so where 1/2 - |est - n| rounds (above 1/4) the comparison
+// still holds only if it holds for the exact values: rounding is monotone. Beyond
+// 2^50 the distance allowed is at least 2^50 * 4u = 1/2 and the answer is no, so
+// that needs no test of its own; nor do infinities and NaNs, which fail the
+// comparison.
+template <int Units> inline constexpr bool kUsableUnits = Units >= 4 && (Units & (Units - 1)) == 0;
+
 template <int Units> [[gnu::always_inline]] inline bool roundNear(double est, double& out) {
-    static_assert(Units >= 4);
+    static_assert(kUsableUnits<Units>);
     const double n = (est + kRounder) - kRounder;
     out = n;
     return 0.5 - std::fabs(est - n) > std::fabs(est) * (Units * kUnit);
@@ -62,7 +67,7 @@ template <int Units> [[gnu::always_inline]] inline bool roundNear(double est, do
 
 // The same for both components: the mask tells where it could decide.
 template <int Units> [[gnu::always_inline]] inline PairMask roundNear(Pair est, Pair& out) {
-    static_assert(Units >= 4);
+    static_assert(kUsableUnits<Units>);
     const Pair n = (est + kRounder) - kRounder;
     out = n;
     return 0.5 - abs(est - n) > abs(est) * (Units * kUnit);
@@ -80,10 +85,10 @@ template <int Units> [[gnu::always_inline]] inline PairMask roundNear(Pair est, 
     return (x / 3 + kRounder) - kRounder;
 }
 
-// round4(a * b) of F4 counts, a pair and one: a * b / 10000 rounded, ties to even. The product is a
-// whole number n, so the candidate k taken from a double estimate (off by a few u
-// at most) is checked exactly with the remainder n - 10000 k, which is exact below
-// 2^53. A remainder of +-5000 is a true tie, settled by k's parity out of line.
+// round4(a * b) of F4 counts, a pair and one: a * b / 10000 rounded, ties to even.
+// The product is a whole number n, so the candidate k taken from a double estimate
+// (off by a few u at most) is checked exactly with the remainder n - 10000 k, which
+// is exact below 2^53. A remainder of +-5000 is a true tie, settled by k's parity out of line.
 // Declines a product of 2^53 or more, or a candidate more than one half off.
 bool mulCountsAtTie(Pair a, double b, Pair& out);
 
