@@ -84,6 +84,12 @@ const Shot kShots[] = {
      {"iDragFunction=2", "iMuzzleVelocity=1150", "vBallisticCoefficient=0.2", "iZeroRange=50",
       "iTargetRange=300"}},
     {"FastLoadAboveTheTopBand", {"iMuzzleVelocity=4400", "iTargetRange=800"}},
+    // Above 10000 ft/s the band is found but gives no retardation.
+    {"AboveTheDragTables", {"iMuzzleVelocity=11000", "iTargetRange=300"}},
+    {"ZeroRangeZero", {"iZeroRange=0", "iTargetRange=300"}, {}, runSingleCall},
+    {"G7MetresCrossWindPastTheSoundBarrier",
+     {"iDragFunction=7", "vBallisticCoefficient=0.3", "iTargetRange=1500", "vRangeUnitFactor=1.093",
+      "vWindSpeed=12", "iWindDirection=300"}},
     {"Metres", {"vRangeUnitFactor=1.093", "iTargetRange=700"}},
     {"MetresAsText",
      {"iTargetRange=700"},
