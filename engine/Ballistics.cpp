@@ -1,15 +1,20 @@
 #include "Ballistics.h"
 
 #include "DragTables.h"
+#include "EngineLoops.h"
 #include "Errors.h"
+#include "FastF4.h"
 #include "Number.h"
 #include "ShotStore.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
+
+using namespace loops;
 
 namespace {
 
@@ -19,21 +24,9 @@ constexpr double kPi = 3.14159265;
 
 // The speed from its components as single-precision squares; the root in double.
 inline Number speedOf(Number vx, Number vy) {
-    const float fx = static_cast<float>(vx.toDouble());
-    const float fy = static_cast<float>(vy.toDouble());
-    const float s1 = fx * fx;
-    const double s2 = static_cast<double>(fy) * static_cast<double>(fy);
-    return D(std::sqrt(static_cast<double>(s1) + s2));
+    return D(std::sqrt(
+        fastf4::speedSquare(static_cast<float>(vx.toDouble()), static_cast<float>(vy.toDouble()))));
 }
-
-// The drag lookup's working values: the speed looked up, the result and the band.
-struct DragLookup {
-    Number w, r, bandA, bandM;
-
-    bool sameAs(const DragLookup& o) const {
-        return w.sameAs(o.w) && r.sameAs(o.r) && bandA.sameAs(o.bandA) && bandM.sameAs(o.bandM);
-    }
-};
 
 // The retardation for a speed: round4(A * speed^M) / BCw, or -1 without a band.
 inline Number retard(DragLookup& d, std::int32_t code, Number bc, Number speed) {
@@ -52,36 +45,16 @@ inline Number retard(DragLookup& d, std::int32_t code, Number bc, Number speed) 
     return d.r;
 }
 
-// Everything the zero search leaves behind, so that a repeated search can be
-// replayed bit for bit.
-struct SearchState {
-    Number t, dt, ys, xs, v, vx, vy, vx1, vy1, dv, dvx, dvy, gx, gy, yI, angle, da;
-    DragLookup drag;
-    std::int32_t done = 0;
-};
-
-struct SearchKey {
-    std::int32_t mv = 0, zeroRange = 0, dragCode = 0;
-    Number bc, sightHeight, unitFactor;
-    // What the last lookup left; it matters only to a search that takes no step, and
-    // only then is it part of the key.
-    DragLookup drag;
-
-    bool sameAs(const SearchKey& o) const {
-        return mv == o.mv && zeroRange == o.zeroRange && dragCode == o.dragCode &&
-               bc.sameAs(o.bc) && sightHeight.sameAs(o.sightHeight) &&
-               unitFactor.sameAs(o.unitFactor) && drag.sameAs(o.drag);
-    }
-};
-
 bool fastPaths = true;
+// Tests only: every n-th step of a raw loop is taken the exact way.
+int exactEvery = 0;
 
-enum class PassEnd { Going, Turned, Stalled };
+} // namespace
 
 // One step of a pass of the zero search. A pass ends when the bullet is falling
 // below the sight line or climbs steeper than 3:1; one that stops advancing or flies
 // too long falls short as well.
-PassEnd searchStep(SearchState& s, const SearchKey& k) {
+PassEnd loops::searchStep(SearchState& s, const SearchKey& k) {
     s.vx1 = s.vx;
     s.vy1 = s.vy;
     s.v = speedOf(s.vx, s.vy);
@@ -104,56 +77,20 @@ PassEnd searchStep(SearchState& s, const SearchKey& k) {
     return PassEnd::Going;
 }
 
-// From the second step of a pass on, every quantity has the kind it keeps.
-bool searchKindsSettled(const SearchState& s) {
-    return s.vx.isF4() && s.vy.isF4() && s.xs.isF4() && s.ys.isF4() && s.gx.isF4() && s.gy.isF4() &&
-           s.t.kind() == Kind::Double && s.yI.kind() == Kind::Integer && s.yI.intValue() == 0;
-}
+namespace {
 
-// searchStep on raw counts for settled kinds: the same operations the tagged
-// arithmetic dispatches to, without the dispatch. The search is most of the time of
-// a main calculation.
-PassEnd searchStepFast(SearchState& s, const SearchKey& k) {
-    using namespace f4detail;
-    const std::int64_t vx1 = s.vx.count(), vy1 = s.vy.count();
-    const double v = speedOf(s.vx, s.vy).doubleValue();
-    if (!(v > 0))
-        return searchStep(s, k);
-    s.vx1 = s.vx;
-    s.vy1 = s.vy;
-    s.v = D(v);
-    const double dt = checked(1.0 / v);
-    s.dt = D(dt);
-    s.dv = retard(s.drag, k.dragCode, k.bc, s.v);
-    if (s.dv.kind() == Kind::Double) {
-        const double ndv = checked(-s.dv.doubleValue());
-        s.dvy = Number::fromCount(mulDouble(divDouble(mulDouble(vy1, ndv), v), dt));
-        s.dvx = Number::fromCount(mulDouble(divDouble(mulDouble(vx1, ndv), v), dt));
-    } else {
-        s.dvy = (((-s.dv) * s.vy) / s.v) * s.dt;
-        s.dvx = (((-s.dv) * s.vx) / s.v) * s.dt;
+// One pass of the search at the angle set: true when it reached the zero range,
+// false when it turned, stopped advancing or flew too long before.
+bool flyPass(SearchState& s, const SearchKey& k, Number limit, long& steps) {
+    while (s.xs <= limit) {
+        if (fastPaths && searchKindsSettled(s, k))
+            return flyPassFast(s, k, limit, steps, exactEvery);
+        if (searchStep(s, k) != PassEnd::Going)
+            return false;
+        if (++steps > ballistics::kMaxSearchSteps)
+            throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
     }
-    std::int64_t vx = add(vx1, s.dvx.count());
-    std::int64_t vy = add(vy1, s.dvy.count());
-    vy = add(vy, mulDouble(s.gy.count(), dt));
-    vx = add(vx, mulDouble(s.gx.count(), dt));
-    const std::int64_t xsBefore = s.xs.count();
-    const std::int64_t xs = add(xsBefore, roundDiv(mulDouble(add(vx, vx1), dt), 2));
-    const std::int64_t ys = add(s.ys.count(), roundDiv(mulDouble(add(vy, vy1), dt), 2));
-    s.vx = Number::fromCount(vx);
-    s.vy = Number::fromCount(vy);
-    s.xs = Number::fromCount(xs);
-    s.ys = Number::fromCount(ys);
-    const double t = checked(s.t.doubleValue() + dt);
-    s.t = D(t);
-    std::int64_t steep;
-    if (__builtin_mul_overflow(vx, std::int64_t{3}, &steep))
-        throwOverflow();
-    if ((vy < 0 && ys < 0) || vy > steep)
-        return PassEnd::Turned;
-    if (!(xs > xsBefore) || t > ballistics::kMaxFlightSeconds)
-        return PassEnd::Stalled;
-    return PassEnd::Going;
+    return true;
 }
 
 // The zero search: halves the angle step at each turn across the sight line until
@@ -189,17 +126,7 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
         s.xs = I(0);
         s.ys = startY;
 
-        reached = true;
-        while (s.xs <= limit) {
-            const PassEnd end =
-                fastPaths && searchKindsSettled(s) ? searchStepFast(s, key) : searchStep(s, key);
-            if (end != PassEnd::Going) {
-                reached = false;
-                break;
-            }
-            if (++steps > ballistics::kMaxSearchSteps)
-                throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
-        }
+        reached = flyPass(s, key, limit, steps);
 
         if (s.ys > s.yI && s.da > I(0))
             s.da = (-s.da) / I(2);
@@ -232,36 +159,11 @@ const SearchState& rememberedSearch(const SearchKey& key, Number g) {
     return memo->second;
 }
 
-// The state of the main integration after a number of steps.
-struct Flight {
-    Number t, dt, v, vx, vy, vx1, vy1, dv, dvx, dvy, xm, ym;
-    DragLookup drag;
-    long steps = 0;
-
-    // The same start of an integration. The lookup's values are left out: the first
-    // step replaces them, and a flight without a step returns its own start.
-    bool sameStart(const Flight& o) const {
-        return t.sameAs(o.t) && dt.sameAs(o.dt) && v.sameAs(o.v) && vx.sameAs(o.vx) &&
-               vy.sameAs(o.vy) && vx1.sameAs(o.vx1) && vy1.sameAs(o.vy1) && dv.sameAs(o.dv) &&
-               dvx.sameAs(o.dvx) && dvy.sameAs(o.dvy) && xm.sameAs(o.xm) && ym.sameAs(o.ym) &&
-               steps == o.steps;
-    }
-};
-
-// What stays fixed during one main integration.
-struct FlightRules {
-    Number mv, bc, hw, gx, gy;
-    std::int32_t dragCode = 0;
-
-    bool sameAs(const FlightRules& o) const {
-        return mv.sameAs(o.mv) && bc.sameAs(o.bc) && hw.sameAs(o.hw) && gx.sameAs(o.gx) &&
-               gy.sameAs(o.gy) && dragCode == o.dragCode;
-    }
-};
+} // namespace
 
 // One step of the main integration. The drop and the drift are formulas of the last
 // step's time that nothing in the loop reads; they are evaluated after it.
-void mainStep(Flight& f, const FlightRules& k) {
+void loops::mainStep(Flight& f, const FlightRules& k) {
     f.t = f.t + f.dt;
     f.vx1 = f.vx;
     f.vy1 = f.vy;
@@ -281,58 +183,21 @@ void mainStep(Flight& f, const FlightRules& k) {
         throw BallisticsError(BallisticsError::Reason::TargetOutOfRange);
 }
 
-// From the second step on, every quantity of the main integration has the kind it
-// keeps.
-bool mainKindsSettled(const Flight& f, const FlightRules& k) {
-    return f.t.isF4() && f.dt.isF4() && f.vx.isF4() && f.vy.isF4() && f.xm.isF4() && f.ym.isF4() &&
-           k.gx.isF4() && k.gy.isF4() && k.hw.kind() == Kind::Double;
+namespace {
+
+bool continues(const Flight& f, Number limit) {
+    return (f.xm / I(3)) <= limit;
 }
 
-// mainStep on raw counts for settled kinds, the same operations without the dispatch.
-void mainStepFast(Flight& f, const FlightRules& k) {
-    using namespace f4detail;
-    const std::int64_t t = add(f.t.count(), f.dt.count());
-    const std::int64_t vx1 = f.vx.count(), vy1 = f.vy.count();
-    const double v = speedOf(f.vx, f.vy).doubleValue();
-    if (!(v > 0))
-        return mainStep(f, k);
-    f.t = Number::fromCount(t);
-    f.vx1 = f.vx;
-    f.vy1 = f.vy;
-    f.v = D(v);
-    const std::int64_t dt = divDouble(kScale, v);
-    f.dt = Number::fromCount(dt);
-    f.dv = retard(f.drag, k.dragCode, k.bc, D(checked(v + k.hw.doubleValue())));
-    std::int64_t dvx, dvy;
-    if (f.dv.kind() == Kind::Double) {
-        const double dv = checked(f.dv.doubleValue());
-        dvx = mulDouble(sub(0, divDouble(vx1, v)), dv);
-        dvy = mulDouble(sub(0, divDouble(vy1, v)), dv);
-    } else {
-        dvx = ((-(f.vx / f.v)) * f.dv).count();
-        dvy = ((-(f.vy / f.v)) * f.dv).count();
+// Steps the flight while it has not passed the range limit, until it has taken
+// `until` steps in all.
+void fly(Flight& f, const FlightRules& k, Number limit, long until) {
+    while (f.steps < until && continues(f, limit)) {
+        if (fastPaths && mainKindsSettled(f, k))
+            flyFast(f, k, limit, until, exactEvery);
+        else
+            mainStep(f, k);
     }
-    f.dvx = Number::fromCount(dvx);
-    f.dvy = Number::fromCount(dvy);
-    const std::int64_t vx = add(add(vx1, mulCounts(dt, dvx)), mulCounts(dt, k.gx.count()));
-    const std::int64_t vy = add(add(vy1, mulCounts(dt, dvy)), mulCounts(dt, k.gy.count()));
-    const std::int64_t xmBefore = f.xm.count();
-    const std::int64_t xm = add(xmBefore, roundDiv(mulCounts(dt, add(vx, vx1)), 2));
-    const std::int64_t ym = add(f.ym.count(), roundDiv(mulCounts(dt, add(vy, vy1)), 2));
-    f.vx = Number::fromCount(vx);
-    f.vy = Number::fromCount(vy);
-    f.xm = Number::fromCount(xm);
-    f.ym = Number::fromCount(ym);
-    if (!(vx > 0) || !(xm > xmBefore) || f.t.toDouble() > ballistics::kMaxFlightSeconds ||
-        ++f.steps > ballistics::kMaxMainSteps)
-        throw BallisticsError(BallisticsError::Reason::TargetOutOfRange);
-}
-
-void step(Flight& f, const FlightRules& k) {
-    if (fastPaths && mainKindsSettled(f, k))
-        mainStepFast(f, k);
-    else
-        mainStep(f, k);
 }
 
 // The main integration of one shot is the same sequence of states whatever the
@@ -349,20 +214,18 @@ public:
             frontier_ = start;
             valid_ = true;
         }
-        const auto continues = [&](const Flight& f) { return (f.xm / I(3)) <= limit; };
-        if (!continues(frontier_)) {
-            const auto end =
-                std::partition_point(checkpoints_.begin(), checkpoints_.end(), continues);
+        const auto before = [&](const Flight& f) { return continues(f, limit); };
+        if (!before(frontier_)) {
+            const auto end = std::partition_point(checkpoints_.begin(), checkpoints_.end(), before);
             if (end == checkpoints_.begin())
                 return start; // not a single step
             Flight f = *(end - 1);
-            while (continues(f))
-                step(f, rules);
+            fly(f, rules, limit, std::numeric_limits<long>::max());
             return f;
         }
         Flight f = frontier_;
-        while (continues(f)) {
-            step(f, rules);
+        while (before(f)) {
+            fly(f, rules, limit, (f.steps / kStride + 1) * kStride);
             if (f.steps % kStride == 0 && f.steps > checkpoints_.back().steps)
                 checkpoints_.push_back(f);
         }
@@ -609,8 +472,9 @@ void calculate() {
 } // namespace
 
 namespace ballistics {
-void useFastPaths(bool on) {
+void useFastPaths(bool on, int exactEveryNth) {
     fastPaths = on;
+    exactEvery = std::max(exactEveryNth, 0);
     clearSearchMemo();
 }
 

@@ -30,9 +30,11 @@ inline constexpr long kMaxSearchSteps = 10'000'000;
 // Forgets the remembered zero search (tests and benchmarks that time the search).
 void clearSearchMemo();
 
-// The integration loops run on raw counts once the kinds of their quantities have
-// settled; tests switch that off to check that both ways give the same store.
-void useFastPaths(bool on);
+// The integration loops run on raw counts, each rounding decided from an estimate,
+// once the kinds of their quantities have settled. Tests switch that off, or have
+// every n-th raw step taken the exact way, to check that all ways leave the same
+// store.
+void useFastPaths(bool on, int exactEveryNth = 0);
 
 } // namespace ballistics
 

@@ -1,0 +1,97 @@
+#pragma once
+// The working state of the engine's two loops, the zero search and the main
+// integration, with one step of each in the tagged arithmetic. Ballistics.cpp runs
+// the loops; FastLoops.cpp runs the same steps on raw values once the kinds of the
+// quantities have settled, and hands a step it cannot decide back to these.
+// Internal to the engine.
+
+#include "Number.h"
+
+#include <cstdint>
+
+namespace loops {
+
+// The drag lookup's working values: the speed looked up, the result and the band.
+struct DragLookup {
+    Number w, r, bandA, bandM;
+
+    bool sameAs(const DragLookup& o) const {
+        return w.sameAs(o.w) && r.sameAs(o.r) && bandA.sameAs(o.bandA) && bandM.sameAs(o.bandM);
+    }
+};
+
+// Everything the zero search leaves behind, so that a repeated search can be
+// replayed bit for bit.
+struct SearchState {
+    Number t, dt, ys, xs, v, vx, vy, vx1, vy1, dv, dvx, dvy, gx, gy, yI, angle, da;
+    DragLookup drag;
+    std::int32_t done = 0;
+};
+
+struct SearchKey {
+    std::int32_t mv = 0, zeroRange = 0, dragCode = 0;
+    Number bc, sightHeight, unitFactor;
+    // What the last lookup left; it matters only to a search that takes no step, and
+    // only then is it part of the key.
+    DragLookup drag;
+
+    bool sameAs(const SearchKey& o) const {
+        return mv == o.mv && zeroRange == o.zeroRange && dragCode == o.dragCode &&
+               bc.sameAs(o.bc) && sightHeight.sameAs(o.sightHeight) &&
+               unitFactor.sameAs(o.unitFactor) && drag.sameAs(o.drag);
+    }
+};
+
+enum class PassEnd { Going, Turned, Stalled };
+
+// One step of a pass of the zero search.
+PassEnd searchStep(SearchState& s, const SearchKey& k);
+
+// The state of the main integration after a number of steps.
+struct Flight {
+    Number t, dt, v, vx, vy, vx1, vy1, dv, dvx, dvy, xm, ym;
+    DragLookup drag;
+    long steps = 0;
+
+    // The same start of an integration. The lookup's values are left out: the first
+    // step replaces them, and a flight without a step returns its own start.
+    bool sameStart(const Flight& o) const {
+        return t.sameAs(o.t) && dt.sameAs(o.dt) && v.sameAs(o.v) && vx.sameAs(o.vx) &&
+               vy.sameAs(o.vy) && vx1.sameAs(o.vx1) && vy1.sameAs(o.vy1) && dv.sameAs(o.dv) &&
+               dvx.sameAs(o.dvx) && dvy.sameAs(o.dvy) && xm.sameAs(o.xm) && ym.sameAs(o.ym) &&
+               steps == o.steps;
+    }
+};
+
+// What stays fixed during one main integration.
+struct FlightRules {
+    Number mv, bc, hw, gx, gy;
+    std::int32_t dragCode = 0;
+
+    bool sameAs(const FlightRules& o) const {
+        return mv.sameAs(o.mv) && bc.sameAs(o.bc) && hw.sameAs(o.hw) && gx.sameAs(o.gx) &&
+               gy.sameAs(o.gy) && dragCode == o.dragCode;
+    }
+};
+
+// One step of the main integration.
+void mainStep(Flight& f, const FlightRules& k);
+
+// Whether the raw loops can take over: from the second step of a pass or flight
+// on, every quantity has the kind it keeps.
+bool searchKindsSettled(const SearchState& s, const SearchKey& k);
+bool mainKindsSettled(const Flight& f, const FlightRules& k);
+
+// The raw loops. exactEvery, for the tests: every n-th raw step is taken the exact
+// way (0: none).
+//
+// The rest of a pass of the search on raw values, from a settled state: true when
+// it reached the zero range (limit), false when it turned, stopped advancing or flew
+// too long before. Raises as the search does when it takes too many steps.
+bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps, int exactEvery);
+
+// The main integration on raw values, from a settled state: steps while the flight
+// has not passed the range limit, until it has taken `until` steps in all.
+void flyFast(Flight& f, const FlightRules& k, Number limit, long until, int exactEvery);
+
+} // namespace loops
