@@ -30,6 +30,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -40,6 +41,7 @@ constexpr std::int32_t kMinVelocity = 300;
 constexpr std::int32_t kMaxVelocity = 4500;
 constexpr int kCircleSize = 17;
 constexpr int kGridRowHeight = 21;
+constexpr int kGridColumnWidth = 100;
 
 // What differs between the slots A, B and C.
 struct SlotTraits {
@@ -114,8 +116,15 @@ TfrmCompareLoads::TfrmCompareLoads(QWidget* parent)
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.columnCount(); ++c)
             grid.setItem(r, c, new QTableWidgetItem);
-    grid.setFixedSize(grid.columnCount() * 100 + 2 * grid.frameWidth(),
-                      grid.rowCount() * kGridRowHeight + 2 * grid.frameWidth());
+    // 100 pixels a column, or as much as its longest title needs in this font.
+    const ComparedRow titles = comparedTitles(QStringLiteral("Metres"));
+    int width = 2 * grid.frameWidth();
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const int needed = grid.fontMetrics().horizontalAdvance(titles[std::size_t(c)]) + 8;
+        grid.setColumnWidth(c, std::max(kGridColumnWidth, needed));
+        width += grid.columnWidth(c);
+    }
+    grid.setFixedSize(width, grid.rowCount() * kGridRowHeight + 2 * grid.frameWidth());
 
     for (QWidget* w : {ui->ImageCWRL, ui->imgWindDirIcon, ui->lblCrosswindspeed})
         w->hide();
