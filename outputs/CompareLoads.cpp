@@ -465,14 +465,19 @@ void TfrmCompareLoads::btnGraphComparisonClick() {
     mnuGraphComparisonClick();
 }
 
+// The opened window clears the flag when it is shown; it is cleared again once that
+// window is closed, so that a window which did not take it cannot hand pick mode to
+// the next showing of My Loads from the main window.
 void TfrmCompareLoads::mnuLoadsClick() {
     store().bCompareLoadPick = true;
     emit loadsPickRequested();
+    store().bCompareLoadPick = false;
 }
 
 void TfrmCompareLoads::mnuFindAmmoClick() {
     store().bCompareLoadPick = true;
     emit librarySearchPickRequested();
+    store().bCompareLoadPick = false;
 }
 
 void TfrmCompareLoads::mnuChangeAtmosphereClick() {

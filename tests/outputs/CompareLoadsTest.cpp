@@ -12,6 +12,7 @@
 #include "GraphTrajectory.h"
 #include "LoadComparison.h"
 #include "MainWindow.h"
+#include "SearchABDB.h"
 #include "TargetPicture.h"
 #include "myLoads.h"
 
@@ -598,6 +599,19 @@ TEST_F(ComparePick, LoadButtonsFillTheirSlotsAndMyLoadsStaysOpen) {
     EXPECT_FALSE(control<QPushButton>(myLoads, "btnApplyLoad")->isHidden());
     EXPECT_TRUE(control<QPushButton>(myLoads, "btnLoadA")->isHidden());
     myLoads.close();
+}
+
+TEST_F(ComparePick, TheLibrarySearchOpensInPickModeAndLeavesNoFlagBehind) {
+    QDialog& search = *windowRegistry().frmSearchABDB;
+    bool ran = false;
+    QTimer::singleShot(0, &search, [&] {
+        ran = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), &search);
+        search.done(QDialog::Rejected);
+    });
+    control<QAction>(compare, "mnuFindAmmo")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(store().bCompareLoadPick);
 }
 
 TEST_F(ComparePick, AnEmptyFieldOfAPickLeavesTheSlotsField) {
