@@ -176,6 +176,8 @@ QWidget* fieldWidget(const Ui::TfrmMainWindow& f, TfrmMainWindow::Field field) {
         return f.lblMV;
     case F::BulletStyleWeight:
         return f.lblBulletStyleWeight;
+    case F::TargetSizeScale:
+        return f.lblTargetSizeScale;
     }
     return nullptr;
 }

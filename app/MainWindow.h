@@ -39,7 +39,7 @@ public:
     ~TfrmMainWindow() override;
 
     // The fields that other windows read and fill: the current load and gun, the
-    // ranges and the firing angle (edits), and the load's labels.
+    // ranges and the firing angle (edits), the load's labels and the target's scale.
     enum class Field {
         MuzzleVelocity,            // txtmuzzlevelocity
         BallisticCoefficient,      // txtballisticcoefficient
@@ -55,6 +55,7 @@ public:
         BallisticCoefficientLabel, // lblBC
         MuzzleVelocityLabel,       // lblMV
         BulletStyleWeight,         // lblBulletStyleWeight
+        TargetSizeScale,           // lblTargetSizeScale
     };
     QString fieldText(Field field) const;
     void setFieldText(Field field, const QString& text);

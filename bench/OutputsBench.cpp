@@ -1,8 +1,9 @@
-// Window benchmarks of the report and the graph: the .308 demo load with a 300-yard
+// Window benchmarks of the report, the graph and the comparison: the .308 demo load with a 300-yard
 // zero and a 10 mph wind from 3 o'clock. Each run forgets the remembered zero search
 // first, as the first generation after a change of load pays for it.
 #include "AtmosphericConditions.h"
 #include "BallisticsReport.h"
+#include "CompareLoads.h"
 #include "Controls.h"
 #include "DemoLoad.h"
 #include "GraphTrajectory.h"
@@ -17,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineSeries>
 #include <QLocale>
 #include <QTableWidget>
@@ -94,5 +97,34 @@ void BM_Graph2500(benchmark::State& state) {
     graph.close();
 }
 BENCHMARK(BM_Graph2500)->Unit(benchmark::kMillisecond);
+
+// Three loads (G1, G1, G7) at 1000 yards with a 200-yard zero: three engine calls.
+void BM_CompareThreeLoads(benchmark::State& state) {
+    setup();
+    TfrmCompareLoads& compare = *windowRegistry().frmCompareLoads;
+    const char* loads[3][3] = {
+        {"168", "2650", "0.462"}, {"150", "2820", "0.409"}, {"175", "2600", "0.243"}};
+    for (int slot = 0; slot < 3; ++slot) {
+        const QByteArray n = QByteArray::number(slot + 1);
+        setField(compare, ("txtBulletWeight" + n).constData(), QLatin1String(loads[slot][0]));
+        setField(compare, ("txtMuzzleVelocity" + n).constData(), QLatin1String(loads[slot][1]));
+        setField(compare, ("txtBallisticCoefficient" + n).constData(),
+                 QLatin1String(loads[slot][2]));
+        const QByteArray check = QByteArray("Check") + char('A' + slot);
+        control<QCheckBox>(compare, check.constData())->setChecked(true);
+    }
+    control<QComboBox>(compare, "cmbDragTLoadC")->setCurrentText(QStringLiteral("G7"));
+    setField(compare, "txtTargetRange", QStringLiteral("1000"));
+    setField(compare, "txtZeroRange", QStringLiteral("200"));
+    store().sCompareValue = QStringLiteral("Path");
+    for (auto _ : state) {
+        ballistics::clearSearchMemo();
+        compare.cmdQuarnCompareClick();
+    }
+    auto* grid = control<QTableWidget>(compare, "gridCompare");
+    if (grid->item(3, 0)->text() != QStringLiteral("1000"))
+        state.SkipWithError("the comparison did not compute load C");
+}
+BENCHMARK(BM_CompareThreeLoads)->Unit(benchmark::kMillisecond);
 
 } // namespace

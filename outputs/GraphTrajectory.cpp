@@ -5,6 +5,8 @@
 
 #include "ChartValueMarks.h"
 
+#include "UserDatabase.h"
+
 #include "DataFolder.h"
 #include "Guard.h"
 #include "MainWindow.h"
@@ -335,6 +337,7 @@ void TfrmGraphTrajectory::FormatGraphScale() {
 
 void TfrmGraphTrajectory::plotByMode() {
     plotFailure_.clear();
+    const BorrowedEngineInputs borrowed;
     switch (store().iGraphMode) {
     case 1:
         GraphSingle();
@@ -393,7 +396,12 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         st.iBulletWeight = textnum::toInt(load.bulletWeight);
         st.vSightHeight = D(textnum::toFloat(
             windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::SightHeight)));
-        st.iDragFunction = drags[static_cast<std::size_t>(i)];
+        // Code 0 flies practically without drag: a slot no comparison computed yet
+        // takes the table its list shows.
+        std::int32_t drag = drags[static_cast<std::size_t>(i)];
+        if (drag == 0)
+            drag = dragTableCode(load.dragTable).value_or(0);
+        st.iDragFunction = drag;
         GraphTrajectory();
     }
 }

@@ -11,7 +11,10 @@
 //
 // Mode 1 plots the load the main window's fields hold at each plot, with the drag
 // table and range unit as they stand in the store; the conditions taken when the
-// graph was shown are put back before every plot.
+// graph was shown are put back before every plot. Modes 2 and 3 fly each load with the
+// drag table the last comparison stored for its slot, or with the slot's list where
+// no comparison computed it yet. Every plot leaves the store's engine inputs as it
+// found them, so the main window's load (its drag table above all) stays its own.
 
 #include "GraphSeries.h"
 #include "ShotInputs.h"
@@ -67,6 +70,7 @@ public:
         QString muzzleVelocity;
         QString ballisticCoefficient;
         QString description;
+        QString dragTable; // the slot's drag table list ("G1" ...)
     };
     struct ComparedLoads {
         std::array<ComparedLoad, 3> loads;

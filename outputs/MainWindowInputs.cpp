@@ -28,9 +28,17 @@ std::int32_t checkedWholeNumber(const QString& text, std::int32_t low, std::int3
 } // namespace
 
 ShotConditions captureConditions() {
+    ShotConditions c = captureAtmosphere();
+    c.firingAngle = checkedWholeNumber(
+        windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::FiringAngle),
+        -kMaxFiringAngle, kMaxFiringAngle,
+        QStringLiteral("Enter Firing Angle between 0 and 90 degrees"));
+    return c;
+}
+
+ShotConditions captureAtmosphere() {
     using A = TfrmAtmosphere::Field;
     const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
-    const TfrmMainWindow& main = *windowRegistry().frmMainWindow;
     ShotConditions c;
     c.temperature = I(textnum::toInt(atmosphere.fieldText(A::Temperature)));
     c.altitude = I(textnum::toInt(atmosphere.fieldText(A::Altitude)));
@@ -38,9 +46,7 @@ ShotConditions captureConditions() {
     c.humidity = I(textnum::toInt(atmosphere.fieldText(A::Humidity)));
     c.windSpeed = I(textnum::toInt(atmosphere.fieldText(A::WindSpeed)));
     c.windDirection = textnum::toInt(atmosphere.fieldText(A::WindDirection));
-    c.firingAngle = checkedWholeNumber(
-        main.fieldText(TfrmMainWindow::Field::FiringAngle), -kMaxFiringAngle, kMaxFiringAngle,
-        QStringLiteral("Enter Firing Angle between 0 and 90 degrees"));
+    c.firingAngle = store().iFiringAngle;
     c.targetSpeed = store().vTargetSpeedSetting;
     return c;
 }

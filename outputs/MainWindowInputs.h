@@ -8,6 +8,9 @@
 #include "ShotInputs.h"
 
 ShotConditions captureConditions();
+// The atmosphere dialog's conditions, with the firing angle and the target speed as
+// the store holds them (the comparison uses the angle the main window last set).
+ShotConditions captureAtmosphere();
 LoadInputs captureMainLoad();
 // The load first: its fields are the ones a user edits in the main window.
 MainShotInputs captureMainShot();

@@ -1,5 +1,7 @@
 #include "ShotInputs.h"
 
+#include <iterator>
+
 void ShotConditions::apply() const {
     ShotStore& st = store();
     st.vTemperature = temperature;
@@ -24,4 +26,42 @@ void LoadInputs::apply() const {
 void MainShotInputs::apply() const {
     conditions.apply();
     load.apply();
+}
+
+namespace {
+
+constexpr Tagged ShotStore::*kBorrowedValues[] = {
+    &ShotStore::vBallisticCoefficient,
+    &ShotStore::vSightHeight,
+    &ShotStore::vTemperature,
+    &ShotStore::vAltitude,
+    &ShotStore::vPressure,
+    &ShotStore::vHumidity,
+    &ShotStore::vWindSpeed,
+    &ShotStore::vTargetSpeed,
+    &ShotStore::vZeroAngle,
+};
+constexpr std::int32_t ShotStore::*kBorrowedIntegers[] = {
+    &ShotStore::iMuzzleVelocity, &ShotStore::iTargetRange,   &ShotStore::iZeroRange,
+    &ShotStore::iBulletWeight,   &ShotStore::iWindDirection, &ShotStore::iDragFunction,
+    &ShotStore::iFiringAngle,
+};
+static_assert(std::size(kBorrowedValues) == 9 && std::size(kBorrowedIntegers) == 7);
+
+} // namespace
+
+BorrowedEngineInputs::BorrowedEngineInputs() {
+    const ShotStore& st = store();
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        values_[i] = st.*kBorrowedValues[i];
+    for (std::size_t i = 0; i < integers_.size(); ++i)
+        integers_[i] = st.*kBorrowedIntegers[i];
+}
+
+BorrowedEngineInputs::~BorrowedEngineInputs() {
+    ShotStore& st = store();
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        st.*kBorrowedValues[i] = values_[i];
+    for (std::size_t i = 0; i < integers_.size(); ++i)
+        st.*kBorrowedIntegers[i] = integers_[i];
 }

@@ -1,16 +1,20 @@
 #pragma once
-// The engine inputs of a shot as the report and the graph hold them between runs,
-// and their writing into the store. Widget-free: MainWindowInputs.h reads them from
-// the main window and the atmosphere dialog.
+// The engine inputs of a shot as the report, the graph and the comparison hold them
+// between runs, and their writing into the store. Widget-free: MainWindowInputs.h reads
+// them from the main window and the atmosphere dialog.
 //
 //   main window + atmosphere dialog --captureMainShot()--> MainShotInputs --apply()--> store
+//   BorrowedEngineInputs: the store's engine inputs kept while a window runs its own
+//                         loads, and put back when it is done
 //
-// The drag table and the range-unit factor are not part of it: every run uses them as
-// they stand in the store, as the load windows and the range-unit menus set them.
+// The drag table and the range-unit factor are not part of MainShotInputs: every run
+// uses them as they stand in the store, as the load windows and the range-unit menus
+// set them.
 
 #include "Number.h"
 #include "ShotStore.h"
 
+#include <array>
 #include <cstdint>
 
 // Everything but the load: atmosphere, wind, firing angle and the moving target's speed.
@@ -43,4 +47,21 @@ struct MainShotInputs {
     LoadInputs load;
 
     void apply() const;
+};
+
+// The engine inputs of the store (load, drag table, ranges, sight height, atmosphere,
+// wind, firing angle, target speed, zero angle) as they stand now, written back when
+// the object goes. The main window keeps its drag table nowhere but in the store, so
+// a window that computes loads of its own borrows the inputs for one run and puts
+// them back at its end, also when the run fails.
+class BorrowedEngineInputs {
+public:
+    BorrowedEngineInputs();
+    ~BorrowedEngineInputs();
+    BorrowedEngineInputs(const BorrowedEngineInputs&) = delete;
+    BorrowedEngineInputs& operator=(const BorrowedEngineInputs&) = delete;
+
+private:
+    std::array<Tagged, 9> values_;
+    std::array<std::int32_t, 7> integers_;
 };

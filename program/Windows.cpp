@@ -60,6 +60,18 @@ void WindowSet::connectWindows() {
                      &QDialog::exec);
     QObject::connect(r.frmAddEditLoad, &TfrmAddEditLoad::mvCalculatorRequested, r.frmMVCalculations,
                      &QDialog::exec);
+
+    TfrmCompareLoads* comparison = r.frmCompareLoads;
+    QObject::connect(comparison, &TfrmCompareLoads::loadsPickRequested, r.frmMyLoads,
+                     &QDialog::exec);
+    QObject::connect(comparison, &TfrmCompareLoads::librarySearchPickRequested, r.frmSearchABDB,
+                     &QDialog::exec);
+    QObject::connect(r.frmMyLoads, &TfrmMyLoads::comparisonLoadPicked, comparison,
+                     &TfrmCompareLoads::takeLoadPick);
+    QObject::connect(r.frmSearchABDB, &TfrmSearchABDB::comparisonLoadPicked, comparison,
+                     &TfrmCompareLoads::takeLoadPick);
+    QObject::connect(r.frmAtmosphere, &TfrmAtmosphere::conditionsApplied, comparison,
+                     &TfrmCompareLoads::conditionsApplied);
 }
 
 WindowSet::~WindowSet() {

@@ -5,6 +5,7 @@
 //   main window's menus (app)         --> records, outputs, calculators (MainMenus)
 //   main window's start-up and exit   --> the user-state row over every window
 //   load editor's FIND BC / FIND MV   --> BC and velocity calculators, modal
+//   comparison's Find items (outputs)  --> My Loads, library search, modal
 //   My Loads' LOAD A/B/C, library search's pick (records) --comparisonLoadPicked-->
 //                                         a slot of the load comparison (outputs)
 //   atmosphere's APPLY (app) --conditionsApplied--> the comparison, when it is shown

@@ -37,6 +37,10 @@ void TfrmMyLoads::connectHandlers() {
                    &TfrmMyLoads::btnDeleteLoadClick);
     connectGuarded(ui->btnApplyLoad, &QPushButton::clicked, this, &TfrmMyLoads::btnApplyLoadClick);
     connectGuarded(ui->btnCloseLoad, &QPushButton::clicked, this, &TfrmMyLoads::btnCloseLoadClick);
+    connectGuarded(ui->btnLoadA, &QPushButton::clicked, this, &TfrmMyLoads::btnLoadAClick);
+    connectGuarded(ui->btnLoadB, &QPushButton::clicked, this, &TfrmMyLoads::btnLoadBClick);
+    connectGuarded(ui->btnLoadC, &QPushButton::clicked, this, &TfrmMyLoads::btnLoadCClick);
+    connectGuarded(ui->btnClose, &QPushButton::clicked, this, &TfrmMyLoads::btnCloseClick);
     connectGuarded(ui->lblNeedHelp, &ClickableLabel::clicked, this, &TfrmMyLoads::lblNeedHelpClick);
 }
 
@@ -54,12 +58,21 @@ void TfrmMyLoads::FormShow() {
         }
         cmbSelectYourGunChange();
     }
-    // The pick buttons of the load comparison stay hidden in this window's own mode.
+    // The comparison's pick mode lasts for this showing only.
+    bPickMode = st.bCompareLoadPick;
+    st.bCompareLoadPick = false;
     for (QWidget* button :
          {ui->btnAddLoad, ui->btnEditLoad, ui->btnDeleteLoad, ui->btnApplyLoad, ui->btnCloseLoad})
-        button->show();
+        button->setVisible(!bPickMode);
     for (QWidget* button : {ui->btnLoadA, ui->btnLoadB, ui->btnLoadC, ui->btnClose})
-        button->hide();
+        button->setVisible(bPickMode);
+}
+
+void TfrmMyLoads::closeByEscape() {
+    if (bPickMode)
+        btnCloseClick();
+    else
+        btnCloseLoadClick();
 }
 
 void TfrmMyLoads::FormCloseQuery() {
@@ -287,6 +300,40 @@ void TfrmMyLoads::recalculateAndClose() {
         close();
     });
     windowRegistry().frmMainWindow->btnQuarnClick();
+}
+
+void TfrmMyLoads::btnLoadAClick() {
+    pickLoad(0);
+}
+
+void TfrmMyLoads::btnLoadBClick() {
+    pickLoad(1);
+}
+
+void TfrmMyLoads::btnLoadCClick() {
+    pickLoad(2);
+}
+
+// The current load, the current gun and the main window stay as they are; the window
+// stays open for the other slots.
+void TfrmMyLoads::pickLoad(int slot) {
+    const ShotStore& st = store();
+    const int row = requireSelectedRow(QStringLiteral("You must select a load before applying"));
+    if (row < 0)
+        return;
+    ComparedLoadPick pick;
+    pick.slot = slot;
+    pick.description = st.aLoadDescs[row];
+    pick.bulletWeight = st.aLoadWeights[row];
+    pick.ballisticCoefficient = st.aLoadBCs[row];
+    pick.muzzleVelocity = st.aLoadMVs[row];
+    pick.dragTable = st.aLoadDragFs[row];
+    emit comparisonLoadPicked(pick);
+    SQLConLoads.close();
+}
+
+void TfrmMyLoads::btnCloseClick() {
+    close();
 }
 
 void TfrmMyLoads::GetFilePath() {

@@ -7,6 +7,8 @@
 //   APPLY                    --> store (sLoadId, case, primer, powder, drag code) and
 //                                the main window's load fields; a load of another gun
 //                                makes that gun current too; then the main calculation
+//   pick mode (bCompareLoadPick when shown): LOAD A/B/C --comparisonLoadPicked--> a
+//                                slot of the load comparison; the window stays open
 
 #include "ComparisonPick.h"
 #include "RecordWindow.h"
@@ -46,6 +48,11 @@ public:
     void btnDeleteLoadClick();
     void btnApplyLoadClick();
     void btnCloseLoadClick();
+    // The pick mode of the load comparison.
+    void btnLoadAClick();
+    void btnLoadBClick();
+    void btnLoadCClick();
+    void btnCloseClick();
     void lblNeedHelpClick();
     void GetFilePath();
 
@@ -55,7 +62,7 @@ signals:
     void comparisonLoadPicked(const ComparedLoadPick& pick);
 
 protected:
-    void closeByEscape() override { btnCloseLoadClick(); }
+    void closeByEscape() override;
 
 private:
     const std::unique_ptr<Ui::TfrmMyLoads> ui;
@@ -69,4 +76,9 @@ private:
     // Recalculates the main window, then closes the connection and the window; they
     // close even when the calculation fails, so the window can always be left.
     void recalculateAndClose();
+    // LOAD A, B or C (slot 0, 1, 2) with the selected row.
+    void pickLoad(int slot);
+
+    // Shown in the comparison's pick mode (for this showing only).
+    bool bPickMode = false;
 };

@@ -171,10 +171,11 @@ protected:
     // A comparison with three loads for modes 2 and 3.
     void installComparison() {
         graph.setComparedLoadsSource([] {
-            return TfrmGraphTrajectory::ComparedLoads{{{{"168", "2650", "0.462", "Match"},
-                                                        {"150", "2820", "0.409", "Soft Point"},
-                                                        {"175", "2600", "0.505", "Match 175"}}},
-                                                      QStringLiteral("200")};
+            return TfrmGraphTrajectory::ComparedLoads{
+                {{{"168", "2650", "0.462", "Match", "G1"},
+                  {"150", "2820", "0.409", "Soft Point", "G1"},
+                  {"175", "2600", "0.505", "Match 175", "G7"}}},
+                QStringLiteral("200")};
         });
         store().iCompareDragA = 1;
         store().iCompareDragB = 1;
@@ -309,7 +310,6 @@ TEST_F(GraphWindowTest, EachPlotReadsTheMainWindowsFieldsAnew) {
     setMain("txtmuzzlevelocity", QStringLiteral("2900"));
     action("mnu1000")->trigger();
     EXPECT_EQ(graph.Series1->at(0).y(), 2900);
-    EXPECT_EQ(store().iMuzzleVelocity, 2900);
 }
 
 TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsWithTheirDragTables) {
@@ -335,14 +335,35 @@ TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsWithTheirDragTables) {
     // "Yes" changes nothing while the menu is hidden.
     graph.mnuYesClick();
     EXPECT_FALSE(graph.Series1Marks->isVisible());
-    EXPECT_EQ(st.iDragFunction, 7); // borrowed for load C
+    // Load C flew with G7 and gave its drag table back: the main window's load keeps G1.
+    EXPECT_EQ(st.iDragFunction, 1);
 
-    // Closing puts no drag table back: the main window's recalculation on its next
-    // activation uses the store's as it stands.
     graph.close();
-    EXPECT_EQ(st.iDragFunction, 7);
+    EXPECT_EQ(st.iDragFunction, 1);
     EXPECT_TRUE(c->legend()->markers(graph.Series2).first()->isVisible());
     EXPECT_EQ(graph.Series3->count(), 0);
+}
+
+TEST_F(GraphWindowTest, BeforeAnyComparisonEachSlotFliesWithItsDragList) {
+    installComparison();
+    ShotStore& st = store();
+    st.sGraphTypeTriple = QStringLiteral("Velocity");
+    st.sGraphRangeTriple = QStringLiteral("1000");
+    st.iCompareDragA = st.iCompareDragB = st.iCompareDragC = 0;
+    graph.openForComparison(true, true, true);
+    const QList<QPointF> fromList = graph.Series3->points();
+    graph.close();
+    ASSERT_EQ(fromList.size(), 11);
+    EXPECT_LT(fromList.last().y(), 2000); // with drag: code 0 would keep about 2600
+
+    // A slot that a comparison computed keeps the code it stored.
+    st.iCompareDragC = 7;
+    graph.openForComparison(true, true, true);
+    EXPECT_EQ(graph.Series3->points(), fromList);
+    graph.close();
+    st.iCompareDragC = 1;
+    graph.openForComparison(true, true, true);
+    EXPECT_NE(graph.Series3->points(), fromList);
 }
 
 TEST_F(GraphWindowTest, GraphPointsYesAndNoShowAndHideTheMarks) {
