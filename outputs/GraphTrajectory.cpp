@@ -38,6 +38,12 @@ const QColor kSeriesColours[] = {QColor(0x05, 0xAF, 0xA8), QColor(0xF4, 0x12, 0x
                                  QColor(0xD5, 0xBE, 0x06)};
 const QColor kTitleColour(0x0A, 0x0A, 0x0B);
 
+// Qt Charts reads titles and legend entries as rich text; a load's own words are
+// shown as typed.
+QString chartText(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
 [[noreturn]] void failSave(const QString& path, const QString& reason) {
     throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
 }
@@ -243,7 +249,7 @@ void TfrmGraphTrajectory::FormShow() {
     const std::array<QLineSeries*, 3> series{Series1, Series2, Series3};
     if (st.iGraphMode == 1) {
         c->legend()->hide();
-        c->setTitle(forms().frmMainWindow->ui->lblLoadDes->text());
+        c->setTitle(chartText(forms().frmMainWindow->ui->lblLoadDes->text()));
     } else if (st.iGraphMode == 2 || st.iGraphMode == 3) {
         c->setTitle(QString());
         c->legend()->show();
@@ -254,7 +260,7 @@ void TfrmGraphTrajectory::FormShow() {
             comparedLoads_ ? std::optional(comparedLoads_()) : std::nullopt;
         for (int i = 0; i < 3; ++i) {
             if (ticked[i] && loads)
-                series[i]->setName(comparedSeriesTitle(loads->loads[i]));
+                series[i]->setName(chartText(comparedSeriesTitle(loads->loads[i])));
             for (QLegendMarker* marker : c->legend()->markers(series[i]))
                 marker->setVisible(ticked[i]);
         }

@@ -205,6 +205,25 @@ TEST_F(LoadEditorTest, EditUpdatesTheChosenLoadOnly) {
     EXPECT_FALSE(store().bEditLoad);
 }
 
+// Edit and Save of an untouched load write back every stored text whole, however long.
+TEST_F(LoadEditorTest, EditAndSaveKeepLongStoredTextsWhole) {
+    db().exec(QStringLiteral("UPDATE loads SET loaddes=?, bullmnf=?, bullstyle=?, oal=?, moa=?, "
+                             "casemake=?, powder=?, primer=?, charge=?, comments=?"),
+              {longText('d'), longText('m'), longText('s'), longText('o'), longText('g'),
+               longText('c'), longText('p'), longText('r'), longText('w'), longText('x')});
+    const auto before = db().query(QStringLiteral("SELECT * FROM loads"));
+    showWindow(myLoads);
+    whileModal(myLoads.findChild<QPushButton*>(QStringLiteral("btnEditLoad")), loadEditor, [&] {
+        loadEditor.findChild<QPushButton*>(QStringLiteral("btnSaveLoad"))->click();
+        EXPECT_FALSE(loadEditor.isVisible());
+    });
+    const auto after = db().query(QStringLiteral("SELECT * FROM loads"));
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0][2].size(), 40000);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
 TEST_F(LoadEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
     refuseWrites("loads");
     addLoad([&] {
