@@ -53,6 +53,8 @@ void TfrmMainWindow::createMenus() {
 void TfrmMainWindow::createPictures() {
     ui->imgNoWind->setPixmap(calmWindPixmap(50, 50));
     shpBullet = ui->imgTargetMain->addMarker(QStringLiteral("shpBullet"), kBulletColour);
+    pathBoxFormWidth = ui->imgTargetMain->childSize(ui->Shot1).width();
+    pathBoxFormLeft = ui->imgTargetMain->childPos(ui->Shot1).x();
 }
 
 void TfrmMainWindow::hideStartupControls() {

@@ -170,8 +170,20 @@ private:
     void checkTargetKindItem(const TargetKind& kind);
     void setRangeUnit(bool metres);
     void showWindTexts();
+    // Puts a path text into the path box, shown whole from its first character.
+    void showPathText(const QString& text);
+    // The path box at a place of the form's box; a longer text widens it to one side.
+    enum class PathBoxGrowth { Right, Left };
+    void placePathBox(double formLeft, PathBoxGrowth growth);
+    void placePathBoxOffTarget();
 
     QString sLastPathText;
+    // The path box's width in the form, the least it keeps however short its text,
+    // and where it stands now.
+    double pathBoxFormWidth = 0;
+    double pathBoxFormLeft = 0;
+    PathBoxGrowth pathBoxGrowth = PathBoxGrowth::Right;
+    void fitPathBox();
     std::optional<Database> SQLRecallSettings;
     // The row as start-up read it, and whether it was applied whole: only then is
     // it written back at exit.
