@@ -13,6 +13,7 @@
 #include "ShotStore.h"
 #include "TextNumber.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -25,7 +26,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QShowEvent>
-#include <QValueAxis>
 
 #include <limits>
 
@@ -85,18 +85,20 @@ void TfrmGraphTrajectory::createChart() {
     c->setBackgroundBrush(Qt::white);
     c->setBackgroundRoundness(3);
     c->setDropShadowEnabled(false);
-    c->setLocalizeNumbers(true); // axis labels in the user's decimal separator
     QFont titleFont = c->titleFont();
     titleFont.setPointSize(16);
     c->setTitleFont(titleFont);
     c->setTitleBrush(kTitleColour);
     c->legend()->setAlignment(Qt::AlignTop);
 
-    axisBottom_ = new QValueAxis;
+    // Category axes, so that each tick's label is the number in the graph's own
+    // pattern, never in one with group separators.
+    axisBottom_ = new QCategoryAxis;
     axisBottom_->setObjectName(QStringLiteral("BottomAxis"));
-    axisBottom_->setLabelFormat(QStringLiteral("%.0f"));
-    axisLeft_ = new QValueAxis;
+    axisLeft_ = new QCategoryAxis;
     axisLeft_->setObjectName(QStringLiteral("LeftAxis"));
+    for (QCategoryAxis* axis : {axisBottom_, axisLeft_})
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(axisBottom_, Qt::AlignBottom);
     c->addAxis(axisLeft_, Qt::AlignLeft);
 
@@ -302,7 +304,6 @@ void TfrmGraphTrajectory::checkRangeItem(const GraphRangeItem* item) {
 
 void TfrmGraphTrajectory::setLeftAxisValueFormat(const QString& format) {
     leftAxisValueFormat = format;
-    axisLeft_->setLabelFormat(axisLabelFormat(format));
 }
 
 void TfrmGraphTrajectory::graphTypeClick(const GraphTypeItem& item) {
@@ -434,6 +435,24 @@ void TfrmGraphTrajectory::ClearSeriesGraph() {
         Series2->clear();
 }
 
+namespace {
+
+void applyScale(QCategoryAxis& axis, const AxisScale& scale, const QString& valueFormat) {
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setStartValue(scale.min);
+    for (const auto& [value, label] : axisTicks(scale, valueFormat)) {
+        // The axis reads an empty label as its start; a blank shows the same nothing
+        // ("#" shows 0 as "").
+        axis.append(label.isEmpty() ? QStringLiteral(" ") : label, value);
+    }
+    axis.setRange(scale.min, scale.max);
+}
+
+} // namespace
+
+// Both axes follow the data: ranges from the muzzle to the last range plotted, values
+// to the next tick beyond the lowest and the highest.
 void TfrmGraphTrajectory::rescaleAxes() {
     double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
     double minY = minX, maxY = maxX;
@@ -449,17 +468,8 @@ void TfrmGraphTrajectory::rescaleAxes() {
     }
     if (!any)
         return;
-    // Both axes follow the data; a flat curve still gets a span to draw in.
-    if (maxX <= minX)
-        maxX = minX + 1;
-    if (maxY - minY < 1e-9) {
-        minY -= 1;
-        maxY += 1;
-    }
-    axisBottom_->setRange(minX, maxX);
-    axisBottom_->applyNiceNumbers();
-    axisLeft_->setRange(minY, maxY);
-    axisLeft_->applyNiceNumbers();
+    applyScale(*axisBottom_, rangeAxisScale(minX, maxX), QStringLiteral("0"));
+    applyScale(*axisLeft_, valueAxisScale(minY, maxY, leftAxisValueFormat), leftAxisValueFormat);
 }
 
 void TfrmGraphTrajectory::mnuYesClick() {
