@@ -7,6 +7,7 @@
 #include "app/WindowSizes.h"
 #include "app/Windows.h"
 #include "platform/Guard.h"
+#include "platform/ScaledContent.h"
 
 #include "ShotStore.h"
 
@@ -33,6 +34,7 @@ TfrmMainWindow::TfrmMainWindow(QWidget* parent)
     initialiseState();
     connectHandlers();
     connectMenus();
+    scaleContentWithWindow();
 }
 
 TfrmMainWindow::~TfrmMainWindow() = default;
@@ -61,6 +63,11 @@ void TfrmMainWindow::hideStartupControls() {
     // The load and gun fields are the current state that the record windows write
     // and every calculation reads; the labels above show the load to the user.
     ui->pnlLoadFields->hide();
+    // The drift row's highlight comes and goes with the drift display; the result
+    // rows keep their place either way.
+    QSizePolicy highlight = ui->BulletDriftHighligt->sizePolicy();
+    highlight.setRetainSizeWhenHidden(true);
+    ui->BulletDriftHighligt->setSizePolicy(highlight);
     const std::initializer_list<QWidget*> hidden = {
         ui->Shot1,          ui->lblShotOffTarget, ui->lblElevCorrection, ui->lblWDcorrection,
         ui->imgWindDirIcon, ui->ImageCWRL,        ui->lblCrosswindspeed, ui->BulletDriftHighligt,
@@ -141,6 +148,12 @@ void TfrmMainWindow::connectMenus() {
         ui->mnuShowWindDrift->setChecked(!nowChecked);
         guard([this] { mnuShowWindDriftClick(); });
     });
+}
+
+// The whole layout scales with the window, as drawn for the default client area.
+void TfrmMainWindow::scaleContentWithWindow() {
+    const WindowSize& design = defaultWindowSizes()[sizepair::MainWindow];
+    new ScaledContent(ui->centralwidget, QSize(design.clientWidth, design.clientHeight));
 }
 
 void TfrmMainWindow::changeEvent(QEvent* event) {

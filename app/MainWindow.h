@@ -24,6 +24,7 @@
 #include "ui_MainWindow.h"
 
 struct TargetKind;
+struct WindowSize;
 enum class CorrectionUnit;
 
 class TfrmMainWindow : public QMainWindow {
@@ -47,6 +48,8 @@ public:
     // The closing check and the saving of the user's state; false keeps the window
     // open.
     bool FormCloseQuery();
+    // The client area below the menu bar: the size that the window's size pair keeps.
+    QSize clientAreaSize() const;
 
     // The main calculation; every window that changed an input of this one calls it.
     void btnQuarnClick();
@@ -140,6 +143,7 @@ private:
     void initialiseState();
     void connectHandlers();
     void connectMenus();
+    void scaleContentWithWindow();
 
     // Start-up steps 1 to 9; returns early where a step ends the sequence.
     void runStartupSteps();
@@ -148,6 +152,10 @@ private:
     void applyTargetSpeed();
     void applyDriftDisplay();
     void saveUserState();
+    // The window's size for a client area of the pair's size (a dimension of 0 or
+    // less keeps its size), and the menu bar's height above the client area.
+    void applyClientAreaSize(const WindowSize& pair);
+    int menuBarHeight(int windowWidth) const;
 
     // Parts of the calculation.
     bool validateRanges();

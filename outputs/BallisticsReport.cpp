@@ -94,6 +94,7 @@ void TfrmBallisticReport::closeEvent(QCloseEvent* event) {
 void TfrmBallisticReport::FormShow() {
     ShotStore& st = store();
     applySizePair(*this, st.WindowSizes[kSizePair]);
+    centreOnScreen(*this);
     InitialBallisticReportConditions();
     hideCheckedColumnsAndSections();
     ui->lblShowLoadDes->setText(forms().frmMainWindow->ui->lblLoadDes->text());

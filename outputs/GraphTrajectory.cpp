@@ -217,6 +217,7 @@ void TfrmGraphTrajectory::FormShow() {
     st.bGraphMode = true;
     dragFunctionAtShow_ = st.iDragFunction;
     applySizePair(*this, st.WindowSizes[kSizePair]);
+    centreOnScreen(*this);
 
     checkTypeItem(nullptr);
     checkRangeItem(nullptr);

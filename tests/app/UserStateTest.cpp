@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 
@@ -241,12 +242,16 @@ TEST_F(ClosingCheck, SavesTheCheckedTargetKindsCode) {
     }
 }
 
+// The pair keeps the client area below the menu bar.
 TEST_F(ClosingCheck, StoresTheMainWindowSizeInSettingsFile) {
     main.resize(820, 640);
+    const int menuBar = main.menuBar()->sizeHint().height();
+    ASSERT_GT(menuBar, 0);
+    EXPECT_EQ(main.clientAreaSize(), QSize(820, 640 - menuBar));
     ASSERT_TRUE(main.FormCloseQuery());
     const QByteArray bytes = settingsFileBytes();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
-                                 "640\n820\n438\n603\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBF" + QByteArray::number(640 - menuBar) + "\n820\n438\n603\n"));
     EXPECT_FALSE(bytes.contains('\r'));
     EXPECT_EQ(bytes.count('\n'), 38);
 }
@@ -271,7 +276,7 @@ TEST_F(ClosingCheck, ResetSizesPutsEveryPairBackAndTheMainWindowAtOnce) {
     main.ui->mnuResetSizes->trigger();
     EXPECT_EQ(fake.messages, QStringList{QStringLiteral("ALL Quarn! Windows set back to default "
                                                         "size")});
-    EXPECT_EQ(main.size(), QSize(774, 612));
+    EXPECT_EQ(main.clientAreaSize(), QSize(774, 612));
     for (int pair = 1; pair < kWindowSizePairs; ++pair)
         EXPECT_EQ(store().WindowSizes[pair], defaultWindowSizes()[pair]) << pair;
     EXPECT_EQ(store().WindowSizes[sizepair::Reserved], (WindowSize{326, 332}));
