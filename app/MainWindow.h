@@ -184,6 +184,7 @@ private:
     enum class PathBoxGrowth { Right, Left };
     void placePathBox(double formLeft, PathBoxGrowth growth);
     void placePathBoxOffTarget();
+    void fitPathBox();
 
     QString sLastPathText;
     // The path box's width in the form, the least it keeps however short its text,
@@ -191,7 +192,6 @@ private:
     double pathBoxFormWidth = 0;
     double pathBoxFormLeft = 0;
     PathBoxGrowth pathBoxGrowth = PathBoxGrowth::Right;
-    void fitPathBox();
     std::optional<Database> SQLRecallSettings;
     // The row as start-up read it, and whether it was applied whole: only then is
     // it written back at exit.

@@ -186,9 +186,14 @@ QList<std::pair<double, QString>> axisTicks(const AxisScale& scale, const QStrin
     QList<std::pair<double, QString>> ticks;
     if (!(scale.interval > 0) || !(scale.max >= scale.min))
         return ticks;
-    const auto first = static_cast<long long>(std::ceil(scale.min / scale.interval - kTickSlack));
-    const auto last = static_cast<long long>(std::floor(scale.max / scale.interval + kTickSlack));
-    for (long long k = first; k <= last && ticks.size() <= 2 * kMostIntervals; ++k) {
+    const double first = std::ceil(scale.min / scale.interval - kTickSlack);
+    const double last = std::floor(scale.max / scale.interval + kTickSlack);
+    // Far beyond what the engine gives: no ticks rather than a count out of range.
+    constexpr double kMostTickIndex = 1e15;
+    if (!(std::abs(first) < kMostTickIndex && std::abs(last) < kMostTickIndex))
+        return ticks;
+    for (auto k = static_cast<long long>(first);
+         k <= static_cast<long long>(last) && ticks.size() <= 2 * kMostIntervals; ++k) {
         const double value = double(k) * scale.interval;
         ticks.append({value, textnum::format(D(value), valueFormat, QLocale())});
     }

@@ -44,6 +44,18 @@ QString chartText(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+void applyScale(QCategoryAxis& axis, const AxisScale& scale, const QString& valueFormat) {
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setStartValue(scale.min);
+    for (const auto& [value, label] : axisTicks(scale, valueFormat)) {
+        // The axis reads an empty label as its start; a blank shows the same nothing
+        // ("#" shows 0 as "").
+        axis.append(label.isEmpty() ? QStringLiteral(" ") : label, value);
+    }
+    axis.setRange(scale.min, scale.max);
+}
+
 [[noreturn]] void failSave(const QString& path, const QString& reason) {
     throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
 }
@@ -436,24 +448,8 @@ void TfrmGraphTrajectory::ClearSeriesGraph() {
         Series2->clear();
 }
 
-namespace {
-
-void applyScale(QCategoryAxis& axis, const AxisScale& scale, const QString& valueFormat) {
-    for (const QString& label : axis.categoriesLabels())
-        axis.remove(label);
-    axis.setStartValue(scale.min);
-    for (const auto& [value, label] : axisTicks(scale, valueFormat)) {
-        // The axis reads an empty label as its start; a blank shows the same nothing
-        // ("#" shows 0 as "").
-        axis.append(label.isEmpty() ? QStringLiteral(" ") : label, value);
-    }
-    axis.setRange(scale.min, scale.max);
-}
-
-} // namespace
-
 // Both axes follow the data: ranges from the muzzle to the last range plotted, values
-// to the next tick beyond the lowest and the highest.
+// to the ticks at or just beyond the lowest and the highest.
 void TfrmGraphTrajectory::rescaleAxes() {
     double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
     double minY = minX, maxY = maxX;
