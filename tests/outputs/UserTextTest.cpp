@@ -4,6 +4,7 @@
 
 #include "ShotStore.h"
 #include "app/MainWindow.h"
+#include "app/WindowSizes.h"
 #include "outputs/BallisticsReport.h"
 #include "outputs/GraphTrajectory.h"
 
@@ -72,6 +73,19 @@ TEST_F(ChartTexts, TheReportTitleTakesTheDescriptionAsTyped) {
     main.findChild<QLabel*>(QStringLiteral("lblLoadDes"))->setText(kMarkup);
     report.show();
     EXPECT_EQ(report.findChild<QLabel*>(QStringLiteral("lblShowLoadDes"))->text(), kMarkup);
+    report.close();
+}
+
+// However long the description, the report keeps its size; the title shows what fits.
+TEST_F(ChartTexts, ALongDescriptionDoesNotWidenTheReport) {
+    const QString longText = QString(400, QLatin1Char('W'));
+    main.findChild<QLabel*>(QStringLiteral("lblLoadDes"))->setText(longText);
+    store().WindowSizes[sizepair::BallisticReport] = {560, 760};
+    report.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(report.findChild<QLabel*>(QStringLiteral("lblShowLoadDes"))->text(), longText);
+    EXPECT_EQ(report.width(), 760);
+    EXPECT_LE(report.minimumSizeHint().width(), 760);
     report.close();
 }
 

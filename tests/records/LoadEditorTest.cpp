@@ -4,6 +4,7 @@
 #include "RecordsFixture.h"
 
 #include "ShotStore.h"
+#include "app/WindowSizes.h"
 #include "calculators/BCCalculations.h"
 #include "calculators/MVCalculations.h"
 #include "records/AddEditLoad.h"
@@ -211,9 +212,14 @@ TEST_F(LoadEditorTest, EditAndSaveKeepLongStoredTextsWhole) {
                              "casemake=?, powder=?, primer=?, charge=?, comments=?"),
               {longText('d'), longText('m'), longText('s'), longText('o'), longText('g'),
                longText('c'), longText('p'), longText('r'), longText('w'), longText('x')});
+    db().exec(QStringLiteral("UPDATE guns SET makemodel=?"), {longText('g')});
     const auto before = db().query(QStringLiteral("SELECT * FROM loads"));
     showWindow(myLoads);
+    const int listWidth = myLoads.width();
+    EXPECT_EQ(listWidth, store().WindowSizes[sizepair::MyLoads].clientWidth);
     whileModal(myLoads.findChild<QPushButton*>(QStringLiteral("btnEditLoad")), loadEditor, [&] {
+        // The gun's long name is shown in part; the editor keeps its size.
+        EXPECT_EQ(loadEditor.width(), store().WindowSizes[sizepair::AddEditLoad].clientWidth);
         loadEditor.findChild<QPushButton*>(QStringLiteral("btnSaveLoad"))->click();
         EXPECT_FALSE(loadEditor.isVisible());
     });
