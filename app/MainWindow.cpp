@@ -4,6 +4,7 @@
 #include "AtmosphericConditions.h"
 #include "Guard.h"
 #include "Pictures.h"
+#include "ScaledContent.h"
 #include "SightCorrections.h"
 #include "TargetGeometry.h"
 #include "WindDirections.h"
@@ -35,6 +36,7 @@ TfrmMainWindow::TfrmMainWindow(QWidget* parent)
     initialiseState();
     connectHandlers();
     connectMenus();
+    scaleContentWithWindow();
 }
 
 TfrmMainWindow::~TfrmMainWindow() = default;
@@ -55,12 +57,19 @@ void TfrmMainWindow::createMenus() {
 void TfrmMainWindow::createPictures() {
     ui->imgNoWind->setPixmap(calmWindPixmap(50, 50));
     shpBullet = ui->imgTargetMain->addMarker(QStringLiteral("shpBullet"), kBulletColour);
+    pathBoxFormWidth = ui->imgTargetMain->childSize(ui->Shot1).width();
+    pathBoxFormLeft = ui->imgTargetMain->childPos(ui->Shot1).x();
 }
 
 void TfrmMainWindow::hideStartupControls() {
     // The load and gun fields are the current state that the record windows write
     // and every calculation reads; the labels above show the load to the user.
     ui->pnlLoadFields->hide();
+    // The drift row's highlight comes and goes with the drift display; the result
+    // rows keep their place either way.
+    QSizePolicy highlight = ui->BulletDriftHighligt->sizePolicy();
+    highlight.setRetainSizeWhenHidden(true);
+    ui->BulletDriftHighligt->setSizePolicy(highlight);
     const std::initializer_list<QWidget*> hidden = {
         ui->Shot1,          ui->lblShotOffTarget, ui->lblElevCorrection, ui->lblWDcorrection,
         ui->imgWindDirIcon, ui->ImageCWRL,        ui->lblCrosswindspeed, ui->BulletDriftHighligt,
@@ -210,6 +219,12 @@ bool TfrmMainWindow::yardsChecked() const {
 void TfrmMainWindow::updateWindDisplay(const QString& directionText, const QString& speedText) {
     showWindDirection({ui->imgWindDirIcon, ui->ImageCWRL, ui->lblCrosswindspeed},
                       ui->mnuShowWindDrift->isChecked(), directionText, speedText);
+}
+
+// The whole layout scales with the window, as drawn for the default client area.
+void TfrmMainWindow::scaleContentWithWindow() {
+    const WindowSize& design = defaultWindowSizes()[sizepair::MainWindow];
+    new ScaledContent(ui->centralwidget, QSize(design.clientWidth, design.clientHeight));
 }
 
 void TfrmMainWindow::changeEvent(QEvent* event) {

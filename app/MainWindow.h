@@ -28,6 +28,7 @@ class TfrmMainWindow;
 }
 
 struct TargetKind;
+struct WindowSize;
 enum class CorrectionUnit;
 class UserStatePlaces;
 
@@ -81,6 +82,8 @@ public:
     // The closing check and the saving of the user's state; false keeps the window
     // open.
     bool FormCloseQuery();
+    // The client area below the menu bar: the size that the window's size pair keeps.
+    QSize clientAreaSize() const;
 
     // The main calculation; every window that changed an input of this one calls it.
     void btnQuarnClick();
@@ -185,6 +188,7 @@ private:
     void initialiseState();
     void connectHandlers();
     void connectMenus();
+    void scaleContentWithWindow();
 
     // Start-up steps 1 to 9; returns early where a step ends the sequence.
     void runStartupSteps();
@@ -193,6 +197,10 @@ private:
     void applyTargetSpeed();
     void applyDriftDisplay();
     void saveUserState();
+    // The window's size for a client area of the pair's size (a dimension of 0 or
+    // less keeps its size), and the menu bar's height above the client area.
+    void applyClientAreaSize(const WindowSize& pair);
+    int menuBarHeight(int windowWidth) const;
 
     // Parts of the calculation.
     bool validateRanges();
@@ -215,10 +223,22 @@ private:
     void checkTargetKindItem(const TargetKind& kind);
     void setRangeUnit(bool metres);
     void showWindTexts();
+    // Puts a path text into the path box, shown whole from its first character.
+    void showPathText(const QString& text);
+    // The path box at a place of the form's box; a longer text widens it to one side.
+    enum class PathBoxGrowth { Right, Left };
+    void placePathBox(double formLeft, PathBoxGrowth growth);
+    void placePathBoxOffTarget();
+    void fitPathBox();
 
     // The path text of this window's last calculation: other windows leave their own
     // numbers in the store's vBulletPath, the lock-in sentence needs this one.
     QString sLastPathText;
+    // The path box's width in the form, the least it keeps however short its text,
+    // and where it stands now.
+    double pathBoxFormWidth = 0;
+    double pathBoxFormLeft = 0;
+    PathBoxGrowth pathBoxGrowth = PathBoxGrowth::Right;
     std::optional<Database> SQLRecallSettings;
     // A restore closes the connection; the closing save opens it again.
     ConnectionRegistration settingsConnection{[this] { SQLRecallSettings.reset(); }};

@@ -18,6 +18,8 @@
 #include "TextNumber.h"
 #include "Ui.h"
 
+#include <QMenuBar>
+
 namespace {
 
 const QString kVersion = QStringLiteral("10.0.0");
@@ -69,7 +71,7 @@ void TfrmMainWindow::runStartupSteps() {
     const SizesFile sizes = readWindowSizes(store().sDataPath + kSettingsFile);
     if (sizes == SizesFile::Short)
         throw StartupStopped{};
-    applySizePair(*this, store().WindowSizes[sizepair::MainWindow]);
+    applyClientAreaSize(store().WindowSizes[sizepair::MainWindow]);
 }
 
 void TfrmMainWindow::GetDataBasePath() {
@@ -187,7 +189,8 @@ bool TfrmMainWindow::FormCloseQuery() {
 
 void TfrmMainWindow::saveUserState() {
     ShotStore& st = store();
-    storeSizePair(*this, st.WindowSizes[sizepair::MainWindow]);
+    const QSize client = clientAreaSize();
+    st.WindowSizes[sizepair::MainWindow] = {client.height(), client.width()};
     // The user must always be able to quit: a settings.dat that cannot be written is
     // reported, and the row is saved all the same.
     try {
@@ -210,8 +213,28 @@ void TfrmMainWindow::saveUserState() {
 }
 
 void TfrmMainWindow::mnuResetSizesClick() {
-    const WindowSize& main = defaultWindowSizes()[sizepair::MainWindow];
-    resize(main.clientWidth, main.clientHeight);
+    applyClientAreaSize(defaultWindowSizes()[sizepair::MainWindow]);
     resetWindowSizes(sizepair::MainWindow + 1);
     uiService().showMessage(QStringLiteral("ALL Quarn! Windows set back to default size"));
+}
+
+// The menu bar sits above the client area, in the window; a menu bar of the desktop's
+// own takes no room from it.
+int TfrmMainWindow::menuBarHeight(int windowWidth) const {
+    const QMenuBar* bar = menuBar();
+    if (bar->isNativeMenuBar() || bar->isHidden())
+        return 0;
+    const int height = bar->heightForWidth(windowWidth);
+    return height > 0 ? height : bar->sizeHint().height();
+}
+
+QSize TfrmMainWindow::clientAreaSize() const {
+    return {width(), height() - menuBarHeight(width())};
+}
+
+void TfrmMainWindow::applyClientAreaSize(const WindowSize& pair) {
+    if (pair.clientWidth > 0)
+        resize(pair.clientWidth, height());
+    if (pair.clientHeight > 0)
+        resize(width(), pair.clientHeight + menuBarHeight(width()));
 }

@@ -13,12 +13,35 @@
 #include "ShotStore.h"
 #include "TextNumber.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
 using namespace targetgeometry;
 
 namespace {
 
 const TargetKind& kindOfItem(const char* menuItem) {
     return *targetKindByMenuItem(QLatin1String(menuItem));
+}
+
+// The width at which a line edit shows `text` whole, without scrolling: the text's
+// advance plus what the edit keeps around its text area (frame, text margins and the
+// edit's own two-pixel margins on each side), and a pixel for the cursor.
+double lineEditWidthFor(const QLineEdit& edit, const QString& text) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.rect = edit.rect();
+    frame.lineWidth = edit.hasFrame()
+                          ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit)
+                          : 0;
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit) -
+        edit.textMargins();
+    constexpr int kEditMargins = 2 * 2;
+    const double around = edit.width() - contents.width() + kEditMargins + 1;
+    return QFontMetricsF(edit.font()).horizontalAdvance(text) + around;
 }
 
 } // namespace
@@ -89,7 +112,7 @@ void TfrmMainWindow::ShotPosition() {
     const bool switchOn = ui->chkAdjustSights->isChecked();
     const QString pathText = st.vBulletPath.str();
     if (st.iSightsLocked == 1) {
-        ui->Shot1->setText(pathText);
+        showPathText(pathText);
         ui->Shot1->show();
     }
     if (const auto limit = onTargetLimit(st.iTargetSize))
@@ -98,7 +121,7 @@ void TfrmMainWindow::ShotPosition() {
     const Number path = D(textnum::toFloat(pathText));
     if (isOffTarget(path, st.vTargetHalfSize.num())) {
         if (switchOn) {
-            target.placeChild(ui->Shot1, kPathBoxOffTarget);
+            placePathBoxOffTarget();
             ui->Shot1->show();
             ui->lblElevCorrection->show();
         } else {
@@ -111,12 +134,45 @@ void TfrmMainWindow::ShotPosition() {
     }
     target.setMarkerVisible(shpBullet, true);
     ui->Shot1->hide();
-    target.setChildLeft(ui->Shot1, kPathBoxLeft);
+    placePathBox(kPathBoxLeft, PathBoxGrowth::Right);
     ui->lblShotOffTarget->hide();
     ui->lblElevCorrection->show();
     if (switchOn)
         ui->Shot1->show();
     ShowShotOnTarget();
+}
+
+void TfrmMainWindow::showPathText(const QString& text) {
+    ui->Shot1->setText(text);
+    ui->Shot1->setCursorPosition(0);
+    fitPathBox();
+}
+
+// The places are those of the form's box. A longer text widens the box away from the
+// marker: beside it an on-target path stays short enough to keep clear of it, and
+// below the picture's middle the box widens to the left, clear of the correction
+// labels, with room for the longest path the engine gives.
+void TfrmMainWindow::placePathBox(double formLeft, PathBoxGrowth growth) {
+    pathBoxFormLeft = formLeft;
+    pathBoxGrowth = growth;
+    fitPathBox();
+}
+
+void TfrmMainWindow::placePathBoxOffTarget() {
+    ui->imgTargetMain->setChildTop(ui->Shot1, kPathBoxOffTarget.y());
+    placePathBox(kPathBoxOffTarget.x(), PathBoxGrowth::Left);
+}
+
+void TfrmMainWindow::fitPathBox() {
+    QLineEdit& box = *ui->Shot1;
+    TargetPicture& target = *ui->imgTargetMain;
+    // Rounded up, and a pixel more, so that the scaled font never outgrows it.
+    const double needed = std::ceil(lineEditWidthFor(box, box.text()) / target.scale()) + 1;
+    const double width = std::max(pathBoxFormWidth, needed);
+    const double extra = width - pathBoxFormWidth;
+    target.setChildSize(&box, QSizeF(width, target.childSize(&box).height()));
+    target.setChildLeft(&box, pathBoxGrowth == PathBoxGrowth::Left ? pathBoxFormLeft - extra
+                                                                   : pathBoxFormLeft);
 }
 
 void TfrmMainWindow::ShowShotOnTarget() {
@@ -134,10 +190,10 @@ void TfrmMainWindow::WindDriftPosition() {
     TargetPicture& target = *ui->imgTargetMain;
     const QString driftText = st.vWindDrift.str();
     if (!target.isMarkerVisible(shpBullet)) {
-        target.placeChild(ui->Shot1, kPathBoxOffTarget);
+        placePathBoxOffTarget();
         ui->Shot1->show();
         ui->lblShotOffTarget->show();
-        ui->Shot1->setText(st.vBulletPath.str());
+        showPathText(st.vBulletPath.str());
     } else {
         sDriftPosition = pixelOffset(st.iTargetSize, textnum::toFloat(driftText));
     }
@@ -152,8 +208,8 @@ void TfrmMainWindow::WindDriftPosition() {
     if (side == DriftSide::None)
         return;
     target.setMarkerLeft(shpBullet, markerLeft(side, sDriftPosition));
-    target.setChildLeft(ui->Shot1,
-                        side == DriftSide::Left ? kPathBoxLeftOfWindLeft : kPathBoxLeftOfWindRight);
+    placePathBox(side == DriftSide::Left ? kPathBoxLeftOfWindLeft : kPathBoxLeftOfWindRight,
+                 PathBoxGrowth::Right);
 }
 
 void TfrmMainWindow::showWindTexts() {

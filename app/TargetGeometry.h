@@ -42,7 +42,9 @@ inline constexpr QPointF kMarkerHome{256, 232};
 inline constexpr int kMarkerSize = 17;
 // The path box: its top stays 6 pixels above the marker's; its left edge while the
 // shot is on the target, beside a marker pushed left or right by the wind, and its
-// place in the lower middle when the shot misses the target.
+// place in the lower middle when the shot misses the target. The places are those of
+// the form's box; a path too long for it widens the box away from the marker, and to
+// the left in the lower middle.
 inline constexpr double kPathBoxTopAboveMarker = 6;
 inline constexpr double kPathBoxLeft = 162;
 inline constexpr double kPathBoxLeftOfWindLeft = 302;

@@ -158,6 +158,15 @@ QPointF TargetPicture::childPos(QWidget* child) {
     return designPlace(child).rect.topLeft();
 }
 
+void TargetPicture::setChildSize(QWidget* child, QSizeF size) {
+    designPlace(child).rect.setSize(size);
+    layoutChild(child);
+}
+
+QSizeF TargetPicture::childSize(QWidget* child) {
+    return designPlace(child).rect.size();
+}
+
 QRectF TargetPicture::markerRect(const Marker& m) const {
     const double size = targetgeometry::kMarkerSize * scale();
     return QRectF(toWidget(m.topLeft), QSizeF(size, size));

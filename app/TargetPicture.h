@@ -54,6 +54,9 @@ public:
     void setChildLeft(QWidget* child, double left);
     void setChildTop(QWidget* child, double top);
     QPointF childPos(QWidget* child);
+    // A child control's size in design coordinates; it keeps its top-left corner.
+    void setChildSize(QWidget* child, QSizeF size);
+    QSizeF childSize(QWidget* child);
 
     // Widget pixels per design pixel, and a design point in widget pixels.
     double scale() const;

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -161,17 +162,41 @@ std::string cForm(const QString& text, const QLocale& locale) {
     return out;
 }
 
-int patternPlaces(Pattern p) {
-    switch (p) {
-    case Pattern::Fixed2:
-        return 2;
-    case Pattern::Fixed3:
-        return 3;
-    case Pattern::Whole:
-    case Pattern::Units:
-        return 0;
+// A pattern of digit placeholders: '0' a digit that is always shown, '#' a digit shown
+// only where it is significant, and one '.' before the decimals.
+struct DigitPattern {
+    bool leadingZero = false; // a '0' before the point: "0.5", not ".5"
+    int minPlaces = 0;        // decimals up to the last '0' after the point
+    int maxPlaces = 0;        // every placeholder after the point
+};
+
+DigitPattern parsePattern(QStringView pattern) {
+    DigitPattern p;
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? pattern : pattern.first(point);
+    const QStringView decimals = point < 0 ? QStringView() : pattern.sliced(point + 1);
+    p.leadingZero = whole.contains(QLatin1Char('0'));
+    for (qsizetype i = 0; i < decimals.size(); ++i) {
+        if (decimals[i] == QLatin1Char('0'))
+            p.minPlaces = static_cast<int>(i) + 1;
+        if (decimals[i] == QLatin1Char('0') || decimals[i] == QLatin1Char('#'))
+            ++p.maxPlaces;
     }
-    return 0;
+    return p;
+}
+
+QStringView patternText(Pattern p) {
+    switch (p) {
+    case Pattern::Whole:
+        return u"####";
+    case Pattern::Fixed2:
+        return u"0.00";
+    case Pattern::Fixed3:
+        return u"0.000";
+    case Pattern::Units:
+        return u"0";
+    }
+    return u"0";
 }
 
 } // namespace
@@ -225,27 +250,33 @@ Number toF4(const QString& text) {
 }
 
 QString format(Number value, Pattern pattern) {
-    return format(value, pattern, QLocale());
+    return format(value, patternText(pattern), QLocale());
 }
 
 QString format(Number value, Pattern pattern, const QLocale& locale) {
-    Decimal d = toDecimal(value);
-    const int places = patternPlaces(pattern);
-    roundTo(d, places);
-    if (pattern == Pattern::Whole && d.digits.empty())
-        return {};
-    return fixedText(d, places, locale);
+    return format(value, patternText(pattern), locale);
 }
 
 QString format(Number value, const char* pattern) {
-    const std::string p(pattern);
-    if (p == "####")
-        return format(value, Pattern::Whole);
-    if (p == "0.00")
-        return format(value, Pattern::Fixed2);
-    if (p == "0.000")
-        return format(value, Pattern::Fixed3);
-    return format(value, Pattern::Units);
+    return format(value, QString::fromLatin1(pattern), QLocale());
+}
+
+QString format(Number value, QStringView pattern, const QLocale& locale) {
+    const DigitPattern p = parsePattern(pattern);
+    Decimal d = toDecimal(value);
+    roundTo(d, p.maxPlaces);
+    // Optional decimals show only as far as the value has digits there.
+    const int significant = static_cast<int>(d.digits.size()) - d.point;
+    const int places = std::clamp(significant, p.minPlaces, p.maxPlaces);
+    QString text = fixedText(d, places, locale);
+    if (!p.leadingZero) {
+        // An optional whole digit: no "0" before the point, no text at all for zero.
+        const qsizetype zero = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (text.mid(zero).startsWith(QLatin1Char('0')) &&
+            (text.size() == zero + 1 || text.mid(zero + 1).startsWith(locale.decimalPoint())))
+            text.remove(zero, 1);
+    }
+    return text;
 }
 
 QString toText(Number value) {

@@ -8,10 +8,12 @@
 // "nan" are refused. A refused text raises ConversionError with the platform's
 // message ("'%s' is not a valid integer value" / "... floating point value").
 //
-// Formatting implements the display patterns "####", "0.00", "0.000" and "0": a
-// Double is first turned into its 15-significant-digit text, an F4 is taken exactly,
-// and the decimal text is then rounded to the pattern's last place with an exact
-// half going away from zero.
+// Formatting implements the display patterns "####", "0.00", "0.000" and "0", and
+// the graph's "#", "#.0", "#.#0", "#.##0" and "0.0": a Double is first turned into its
+// 15-significant-digit text, an F4 is taken exactly, and the decimal text is then
+// rounded to the pattern's last place with an exact half going away from zero. A '0'
+// in a pattern is a digit always shown, a '#' one shown only where it is significant
+// ("#.0" shows 0.5 as ".5", "####" shows 0 as ""). No group separators, ever.
 
 #include "Number.h"
 
@@ -33,6 +35,7 @@ QString format(Number value, Pattern pattern);
 QString format(Number value, Pattern pattern, const QLocale& locale);
 // Named by the pattern text the windows describe.
 QString format(Number value, const char* pattern);
+QString format(Number value, QStringView pattern, const QLocale& locale);
 
 // The general text of a number, as a value shown without a pattern: Integers in
 // full, F4 exactly without trailing zeros, Doubles to 15 significant digits.

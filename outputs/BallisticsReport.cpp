@@ -97,6 +97,7 @@ void TfrmBallisticReport::closeEvent(QCloseEvent* event) {
 void TfrmBallisticReport::FormShow() {
     ShotStore& st = store();
     applySizePair(*this, st.WindowSizes[sizepair::BallisticReport]);
+    centreOnScreen(*this);
     InitialBallisticReportConditions();
     hideCheckedColumnsAndSections();
     ui->lblShowLoadDes->setText(

@@ -1,12 +1,14 @@
 #include "ChartValueMarks.h"
 
+#include "TextNumber.h"
+
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QXYSeries>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -29,10 +31,7 @@ ChartValueMarks::ChartValueMarks(QChart* chart, QXYSeries* series)
 }
 
 QString ChartValueMarks::markText(double value) {
-    // A path a hair below the line at the zero reads 0.0, not -0.0.
-    if (std::abs(value) < 0.05)
-        value = 0;
-    return QLocale().toString(value, 'f', 1);
+    return textnum::format(D(value), u"0.0", QLocale());
 }
 
 void ChartValueMarks::refresh() {
@@ -54,13 +53,21 @@ void ChartValueMarks::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     painter->setFont(font);
     const QFontMetricsF metrics(font);
     const QList<QPointF> points = series_->points();
+    const QRectF plot = chart_->plotArea();
+    const QRectF card(QPointF(0, 0), chart_->size());
     for (const QPointF& point : points) {
         const QPointF at = chart_->mapToPosition(point, series_);
         const QString text = markText(point.y());
         QRectF box = metrics.boundingRect(text).adjusted(-kPadding, -kPadding, kPadding, kPadding);
-        box.moveCenter(QPointF(at.x(), at.y() - kCalloutLength - box.height() / 2));
+        // Above the point; below it where the plot's top edge would cut the mark, and
+        // inside the chart at its sides.
+        const bool below = at.y() - kCalloutLength - box.height() < plot.top();
+        const double centreY = below ? at.y() + kCalloutLength + box.height() / 2
+                                     : at.y() - kCalloutLength - box.height() / 2;
+        box.moveCenter(QPointF(at.x(), centreY));
+        box.moveLeft(std::clamp(box.left(), card.left(), card.right() - box.width()));
         painter->setPen(QPen(Qt::black, 1));
-        painter->drawLine(at, QPointF(at.x(), box.bottom()));
+        painter->drawLine(at, QPointF(at.x(), below ? box.top() : box.bottom()));
         painter->setBrush(QColor(255, 255, 225));
         painter->drawRoundedRect(box, kRoundness, kRoundness);
         painter->drawText(box, Qt::AlignCenter, text);

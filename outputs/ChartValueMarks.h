@@ -18,7 +18,8 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    // The text of the mark of a value: one decimal, the user's decimal separator.
+    // The text of the mark of a value in the pattern "0.0": the user's decimal
+    // separator, no group separator.
     static QString markText(double value);
 
 private:

@@ -144,9 +144,11 @@ void TfrmCompareLoads::buildSlot(int slot) {
     s.check = new QCheckBox(tab);
     s.check->setObjectName(QStringLiteral("Check") + letter);
     s.colourKey = circleLabel(tab, slotText("Circle%1", slot), colour);
+    // A slot shows a record's values as stored, however long.
     const auto edit = [tab](const QString& name) {
         auto* e = new QLineEdit(tab);
         e->setObjectName(name);
+        e->setMaxLength(std::numeric_limits<int>::max());
         return e;
     };
     s.weight = edit(slotText("txtBulletWeight%1", slot));

@@ -5,6 +5,11 @@
 #include "Ballistics.h"
 #include "Errors.h"
 #include "ShotStore.h"
+#include "TextNumber.h"
+
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -105,10 +110,94 @@ std::optional<QString> graphValueFormat(std::int32_t step, std::int32_t points,
     return QStringLiteral("#");
 }
 
-QString axisLabelFormat(const QString& valueFormat) {
+namespace {
+
+constexpr int kMostIntervals = 8;
+// Far more powers of ten than any value of the engine spans.
+constexpr int kPowersOfTen = 40;
+// Ticks land on multiples of the interval despite binary fractions.
+constexpr double kTickSlack = 1e-9;
+
+// The finest nice interval from `resolution` up that `fits`; the coarsest one looked
+// at when none does (a span beyond every power of ten looked at).
+template <typename Fits> double niceInterval(double resolution, Fits fits) {
+    static constexpr double kSteps[] = {1, 2, 2.5, 5};
+    double interval = resolution;
+    for (int power = 0; power < kPowersOfTen; ++power) {
+        const double decade = resolution * std::pow(10.0, power);
+        for (const double step : kSteps) {
+            interval = decade * step;
+            // 2.5 of a format's last place would need a digit the format does not show.
+            const double places = interval / resolution;
+            if (std::abs(places - std::round(places)) > kTickSlack * places)
+                continue;
+            if (fits(interval))
+                return interval;
+        }
+    }
+    return interval;
+}
+
+// The value format's last place: 1 for "#", 0.01 for "#.#0".
+double formatResolution(const QString& valueFormat) {
     const qsizetype point = valueFormat.indexOf(QLatin1Char('.'));
     const qsizetype places = point < 0 ? 0 : valueFormat.size() - point - 1;
-    return QStringLiteral("%.%1f").arg(places);
+    return std::pow(10.0, -double(places));
+}
+
+} // namespace
+
+AxisScale rangeAxisScale(double first, double last) {
+    const double span = last - first;
+    if (!(span > 0))
+        return {first, first + 1, 1};
+    auto intervals = [span](double interval) { return span / interval; };
+    auto divides = [&](double interval) {
+        const double n = intervals(interval);
+        return n <= kMostIntervals && std::abs(n - std::round(n)) < kTickSlack * n;
+    };
+    double interval = niceInterval(1, divides);
+    if (!divides(interval))
+        interval = niceInterval(1, [&](double i) { return intervals(i) <= kMostIntervals; });
+    return {first, last, interval};
+}
+
+AxisScale valueAxisScale(double low, double high, const QString& valueFormat) {
+    if (!std::isfinite(low) || !std::isfinite(high) || high < low)
+        return {0, 1, 1};
+    auto ends = [low, high](double interval) {
+        return std::pair{std::floor(low / interval + kTickSlack) * interval,
+                         std::ceil(high / interval - kTickSlack) * interval};
+    };
+    const double interval = niceInterval(formatResolution(valueFormat), [&](double i) {
+        const auto [min, max] = ends(i);
+        return (max - min) / i <= kMostIntervals + kTickSlack;
+    });
+    auto [min, max] = ends(interval);
+    // Values all on one tick still get an axis to be drawn on.
+    if (max - min < interval / 2) {
+        min -= interval;
+        max += interval;
+    }
+    return {min, max, interval};
+}
+
+QList<std::pair<double, QString>> axisTicks(const AxisScale& scale, const QString& valueFormat) {
+    QList<std::pair<double, QString>> ticks;
+    if (!(scale.interval > 0) || !(scale.max >= scale.min))
+        return ticks;
+    const double first = std::ceil(scale.min / scale.interval - kTickSlack);
+    const double last = std::floor(scale.max / scale.interval + kTickSlack);
+    // Far beyond what the engine gives: no ticks rather than a count out of range.
+    constexpr double kMostTickIndex = 1e15;
+    if (!(std::abs(first) < kMostTickIndex && std::abs(last) < kMostTickIndex))
+        return ticks;
+    for (auto k = static_cast<long long>(first);
+         k <= static_cast<long long>(last) && ticks.size() <= 2 * kMostIntervals; ++k) {
+        const double value = double(k) * scale.interval;
+        ticks.append({value, textnum::format(D(value), valueFormat, QLocale())});
+    }
+    return ticks;
 }
 
 GraphRun plotGraphPoints(const QString& type, std::int32_t step, std::int32_t points,

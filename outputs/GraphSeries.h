@@ -5,6 +5,7 @@
 //   range item ("50" ... "2500")          --> step and number of points
 //   (step, points, type)                  --> the left axis' value format
 //   store inputs --> one engine call per point --> (range, value) points
+//   points --> axis scales (ends, tick interval) --> tick labels in the value format
 //
 // A point the bullet cannot reach ends the points there; the run carries one message.
 
@@ -41,9 +42,25 @@ const GraphRangeItem* findGraphRange(const QString& rangeText);
 // table has no cell (the axis then keeps its format).
 std::optional<QString> graphValueFormat(std::int32_t step, std::int32_t points,
                                         const QString& type);
-// The axis' label format for a value format: "#" -> "%.0f", "#.0" -> "%.1f",
-// "#.#0" -> "%.2f", "#.##0" -> "%.3f" (as many decimals as places after the point).
-QString axisLabelFormat(const QString& valueFormat);
+
+// An axis from min to max with a tick at every multiple of the interval between them.
+struct AxisScale {
+    double min = 0;
+    double max = 0;
+    double interval = 0;
+};
+
+// The range axis runs from the first range to the last, its ticks a nice interval
+// apart (1, 2, 2.5 or 5 times a power of ten, at most eight of them), one that
+// divides the span where there is one.
+AxisScale rangeAxisScale(double first, double last);
+// A value axis holds the values from low to high with both ends on ticks, so each end
+// has less than one interval to spare; the interval is nice, at most eight of them
+// span the axis, and it is a whole number of the value format's last place, so that
+// no two ticks read alike.
+AxisScale valueAxisScale(double low, double high, const QString& valueFormat);
+// The ticks of a scale from its low end, each with its label in the value format.
+QList<std::pair<double, QString>> axisTicks(const AxisScale& scale, const QString& valueFormat);
 
 struct GraphRun {
     QList<QPointF> points;

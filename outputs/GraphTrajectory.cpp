@@ -19,6 +19,7 @@
 #include "ShotStore.h"
 #include "TextNumber.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -31,7 +32,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QShowEvent>
-#include <QValueAxis>
 
 #include <limits>
 
@@ -40,6 +40,24 @@ namespace {
 const QColor kSeriesColours[] = {QColor(0x05, 0xAF, 0xA8), QColor(0xF4, 0x12, 0x12),
                                  QColor(0xD5, 0xBE, 0x06)};
 const QColor kTitleColour(0x0A, 0x0A, 0x0B);
+
+// Qt Charts reads titles and legend entries as rich text; a load's own words are
+// shown as typed.
+QString chartText(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+void applyScale(QCategoryAxis& axis, const AxisScale& scale, const QString& valueFormat) {
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setStartValue(scale.min);
+    for (const auto& [value, label] : axisTicks(scale, valueFormat)) {
+        // The axis reads an empty label as its start; a blank shows the same nothing
+        // ("#" shows 0 as "").
+        axis.append(label.isEmpty() ? QStringLiteral(" ") : label, value);
+    }
+    axis.setRange(scale.min, scale.max);
+}
 
 // The saved type and range of each mode.
 struct ModeSlots {
@@ -78,18 +96,20 @@ void TfrmGraphTrajectory::createChart() {
     c->setBackgroundBrush(Qt::white);
     c->setBackgroundRoundness(3);
     c->setDropShadowEnabled(false);
-    c->setLocalizeNumbers(true); // axis labels in the user's decimal separator
     QFont titleFont = c->titleFont();
     titleFont.setPointSize(16);
     c->setTitleFont(titleFont);
     c->setTitleBrush(kTitleColour);
     c->legend()->setAlignment(Qt::AlignTop);
 
-    axisBottom_ = new QValueAxis;
+    // Category axes, so that each tick's label is the number in the graph's own
+    // pattern, never in one with group separators.
+    axisBottom_ = new QCategoryAxis;
     axisBottom_->setObjectName(QStringLiteral("BottomAxis"));
-    axisBottom_->setLabelFormat(QStringLiteral("%.0f"));
-    axisLeft_ = new QValueAxis;
+    axisLeft_ = new QCategoryAxis;
     axisLeft_->setObjectName(QStringLiteral("LeftAxis"));
+    for (QCategoryAxis* axis : {axisBottom_, axisLeft_})
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(axisBottom_, Qt::AlignBottom);
     c->addAxis(axisLeft_, Qt::AlignLeft);
 
@@ -207,6 +227,7 @@ void TfrmGraphTrajectory::FormShow() {
     ShotStore& st = store();
     st.bGraphMode = true;
     applySizePair(*this, st.WindowSizes[sizepair::GraphTrajectory]);
+    centreOnScreen(*this);
 
     checkTypeItem(nullptr);
     checkRangeItem(nullptr);
@@ -240,8 +261,8 @@ void TfrmGraphTrajectory::FormShow() {
     const std::array<QLineSeries*, 3> series{Series1, Series2, Series3};
     if (st.iGraphMode == 1) {
         c->legend()->hide();
-        c->setTitle(
-            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription));
+        c->setTitle(chartText(
+            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription)));
     } else if (st.iGraphMode == 2 || st.iGraphMode == 3) {
         c->setTitle(QString());
         c->legend()->show();
@@ -252,7 +273,7 @@ void TfrmGraphTrajectory::FormShow() {
             comparedLoads_ ? std::optional(comparedLoads_()) : std::nullopt;
         for (int i = 0; i < 3; ++i) {
             if (ticked[i] && loads)
-                series[i]->setName(comparedSeriesTitle(loads->loads[i]));
+                series[i]->setName(chartText(comparedSeriesTitle(loads->loads[i])));
             for (QLegendMarker* marker : c->legend()->markers(series[i]))
                 marker->setVisible(ticked[i]);
         }
@@ -292,7 +313,6 @@ void TfrmGraphTrajectory::checkRangeItem(const GraphRangeItem* item) {
 
 void TfrmGraphTrajectory::setLeftAxisValueFormat(const QString& format) {
     leftAxisValueFormat = format;
-    axisLeft_->setLabelFormat(axisLabelFormat(format));
 }
 
 void TfrmGraphTrajectory::graphTypeClick(const GraphTypeItem& item) {
@@ -430,6 +450,8 @@ void TfrmGraphTrajectory::ClearSeriesGraph() {
         Series2->clear();
 }
 
+// Both axes follow the data: ranges from the muzzle to the last range plotted, values
+// to the ticks at or just beyond the lowest and the highest.
 void TfrmGraphTrajectory::rescaleAxes() {
     double minX = std::numeric_limits<double>::max(), maxX = std::numeric_limits<double>::lowest();
     double minY = minX, maxY = maxX;
@@ -445,17 +467,8 @@ void TfrmGraphTrajectory::rescaleAxes() {
     }
     if (!any)
         return;
-    // Both axes follow the data; a flat curve still gets a span to draw in.
-    if (maxX <= minX)
-        maxX = minX + 1;
-    if (maxY - minY < 1e-9) {
-        minY -= 1;
-        maxY += 1;
-    }
-    axisBottom_->setRange(minX, maxX);
-    axisBottom_->applyNiceNumbers();
-    axisLeft_->setRange(minY, maxY);
-    axisLeft_->applyNiceNumbers();
+    applyScale(*axisBottom_, rangeAxisScale(minX, maxX), QStringLiteral("0"));
+    applyScale(*axisLeft_, valueAxisScale(minY, maxY, leftAxisValueFormat), leftAxisValueFormat);
 }
 
 void TfrmGraphTrajectory::mnuYesClick() {

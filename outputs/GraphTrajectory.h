@@ -33,7 +33,7 @@ class TfrmGraphTrajectory;
 class ChartValueMarks;
 class QChart;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 class TfrmGraphTrajectory : public QMainWindow {
     Q_OBJECT
@@ -49,14 +49,14 @@ public:
     QLineSeries* Series3 = nullptr;
     // The value marks of Series1 ("Show Graph Points?").
     ChartValueMarks* Series1Marks = nullptr;
-    QValueAxis* leftAxis() const { return axisLeft_; }
-    QValueAxis* bottomAxis() const { return axisBottom_; }
+    QCategoryAxis* leftAxis() const { return axisLeft_; }
+    QCategoryAxis* bottomAxis() const { return axisBottom_; }
 
     // Points per series and the range step between them; 0 while no range is chosen.
     std::int32_t NoRow = 0;
     std::int32_t RangeI = 0;
     QString sGetPathToHelpPage;
-    // The left axis' value format ("#", "#.0", "#.#0", "#.##0").
+    // The left axis' value format ("#", "#.0", "#.#0", "#.##0"), its tick labels'.
     QString leftAxisValueFormat;
 
     // The openers: the main window's graph menu and the comparison's graph items.
@@ -130,8 +130,8 @@ private:
     void rescaleAxes();
     void saveChartBitmap(const QString& path);
 
-    QValueAxis* axisLeft_ = nullptr;
-    QValueAxis* axisBottom_ = nullptr;
+    QCategoryAxis* axisLeft_ = nullptr;
+    QCategoryAxis* axisBottom_ = nullptr;
     std::function<ComparedLoads()> comparedLoads_;
     // Taken when the window is shown (or at the first plot after a showing that could
     // not read them).

@@ -81,9 +81,10 @@ TEST_F(Startup, ANewInstallationStartsAndComputesWithoutAMessage) {
     EXPECT_NE(text("lblShowVel"), QStringLiteral("0"));
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
     EXPECT_TRUE(control<TargetPicture>(main, "imgTargetMain")->isMarkerVisible(main.shpBullet));
-    // No settings.dat: every window at its default size, the main window at 774 by 612.
+    // No settings.dat: every window at its default size, the main window's client
+    // area at 774 by 612.
     EXPECT_EQ(st.WindowSizes, defaultWindowSizes());
-    EXPECT_EQ(main.size(), QSize(774, 612));
+    EXPECT_EQ(main.clientAreaSize(), QSize(774, 612));
 }
 
 struct KindCase {
@@ -245,7 +246,7 @@ TEST_F(Startup, ReadsSettingsFileWithOrWithoutByteOrderMark) {
             EXPECT_TRUE(fake.messages.isEmpty());
             for (int pair = 0; pair < kWindowSizePairs; ++pair)
                 EXPECT_EQ(store().WindowSizes[pair], pairFromFile(pair)) << pair;
-            EXPECT_EQ(main.size(), QSize(801, 600)); // width line 2, height line 1
+            EXPECT_EQ(main.clientAreaSize(), QSize(801, 600)); // width line 2, height line 1
         }
     }
 }

@@ -12,11 +12,12 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 
 #include "Controls.h"
 #include <QCheckBox>
 #include <QFrame>
-#include <QLineEdit>
 
 namespace {
 
@@ -26,6 +27,10 @@ protected:
     QPointF marker() const { return picture().markerPos(main.shpBullet); }
     bool markerShown() const { return picture().isMarkerVisible(main.shpBullet); }
     QPointF pathBox() const { return picture().childPos(control<QLineEdit>(main, "Shot1")); }
+    // The path box's right edge: off the target a longer path widens it to the left.
+    double pathBoxRight() const {
+        return pathBox().x() + picture().childSize(control<QLineEdit>(main, "Shot1")).width();
+    }
 
     void chooseKind(const char* menuItem) {
         main.findChild<QAction*>(QLatin1String(menuItem))->trigger();
@@ -149,7 +154,8 @@ TEST_F(Target, OffTheTargetWithLockInTheBoxShowsThePathLowInTheMiddle) {
     EXPECT_FALSE(markerShown());
     EXPECT_FALSE(control<QLineEdit>(main, "Shot1")->isHidden());
     EXPECT_EQ(control<QLineEdit>(main, "Shot1")->text(), QStringLiteral("-12.34"));
-    EXPECT_EQ(pathBox(), QPointF(350, 408));
+    EXPECT_EQ(pathBoxRight(), 350 + 73);
+    EXPECT_EQ(pathBox().y(), 408);
     EXPECT_FALSE(control<QLabel>(main, "lblShotOffTarget")->isHidden());
     EXPECT_FALSE(control<QLabel>(main, "lblElevCorrection")->isHidden());
 
@@ -159,6 +165,76 @@ TEST_F(Target, OffTheTargetWithLockInTheBoxShowsThePathLowInTheMiddle) {
     EXPECT_EQ(pathBox(), QPointF(162, 232 - 40 - 6));
     EXPECT_TRUE(control<QLabel>(main, "lblShotOffTarget")->isHidden());
 }
+
+struct PathBoxCase {
+    const char* name;
+    const char* kind;
+    const char* path;
+    const char* drift;
+    int windDirection;
+};
+
+void PrintTo(const PathBoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PathBox : public Target, public ::testing::WithParamInterface<PathBoxCase> {
+protected:
+    // The text fits between the frame and the edit's own margins, so nothing scrolls.
+    static void expectWholeFromTheStart(const QLineEdit& box) {
+        const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()) + 2 * frame + 2 * 2,
+                  box.contentsRect().width())
+            << box.text().toStdString() << " in " << box.width();
+        EXPECT_EQ(box.cursorPosition(), 0);
+    }
+};
+
+// Locked in, the box shows every path the engine can give whole, at its 16-point
+// font and at twice the size; beside the marker it stays clear of it.
+TEST_P(PathBox, ShowsTheWholePathFromItsFirstCharacter) {
+    const PathBoxCase& c = GetParam();
+    showMainWindow();
+    control<QCheckBox>(main, "chkAdjustSights")->setChecked(true);
+    chooseKind(c.kind);
+    if (c.drift)
+        main.mnuShowWindDriftClick();
+    place(QLatin1String(c.path), QLatin1String(c.drift ? c.drift : "0.00"), c.windDirection);
+    const QLineEdit& box = *main.findChild<QLineEdit*>(QStringLiteral("Shot1"));
+    ASSERT_FALSE(box.isHidden());
+    EXPECT_EQ(box.text(), QLatin1String(c.path));
+    expectWholeFromTheStart(box);
+    if (markerShown()) {
+        const double boxLeft = pathBox().x();
+        const double boxRight =
+            boxLeft + picture().childSize(control<QLineEdit>(main, "Shot1")).width();
+        const double markerLeft = marker().x();
+        const double markerRight = markerLeft + targetgeometry::kMarkerSize;
+        EXPECT_TRUE(boxRight < markerLeft || boxLeft > markerRight)
+            << boxLeft << ".." << boxRight << " against " << markerLeft;
+    } else {
+        // Clear of the correction labels on its right.
+        EXPECT_EQ(pathBoxRight(), 350 + 73);
+        EXPECT_LT(pathBoxRight(), picture().childPos(control<QLabel>(main, "lblWDcorrection")).x());
+        EXPECT_LT(pathBoxRight(),
+                  picture().childPos(control<QLabel>(main, "lblElevCorrection")).x());
+    }
+    main.resize(main.size() * 2);
+    QApplication::processEvents();
+    expectWholeFromTheStart(box);
+    EXPECT_GT(box.font().pointSizeF(), 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PathBox,
+    ::testing::Values(PathBoxCase{"OffTheTarget", "mnuDefault10", "-7293.02", nullptr, 0},
+                      PathBoxCase{"Longest", "mnuDefault10", "-99999.99", nullptr, 0},
+                      PathBoxCase{"LowestOnTheTarget", "mnu80inchTrg", "-40.80", nullptr, 0},
+                      PathBoxCase{"HighestOnTheTarget", "mnu80inchTrg", "40.80", nullptr, 0},
+                      PathBoxCase{"PushedLeft", "mnu80inchTrg", "-40.80", "4.00", 90},
+                      PathBoxCase{"PushedRight", "mnu80inchTrg", "-40.80", "4.00", 270},
+                      PathBoxCase{"OffWithDrift", "mnuDefault10", "-7293.02", "30.00", 90}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DriftCase {
     int windDirection;

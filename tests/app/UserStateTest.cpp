@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "Controls.h"
 #include <QApplication>
@@ -248,12 +249,16 @@ TEST_F(ClosingCheck, SavesTheCheckedTargetKindsCode) {
     }
 }
 
+// The pair keeps the client area below the menu bar.
 TEST_F(ClosingCheck, StoresTheMainWindowSizeInSettingsFile) {
     main.resize(820, 640);
+    const int menuBar = main.menuBar()->sizeHint().height();
+    ASSERT_GT(menuBar, 0);
+    EXPECT_EQ(main.clientAreaSize(), QSize(820, 640 - menuBar));
     ASSERT_TRUE(main.FormCloseQuery());
     const QByteArray bytes = settingsFileBytes();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
-                                 "640\n820\n438\n603\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBF" + QByteArray::number(640 - menuBar) + "\n820\n438\n603\n"));
     EXPECT_FALSE(bytes.contains('\r'));
     EXPECT_EQ(bytes.count('\n'), 38);
 }
@@ -287,7 +292,7 @@ TEST_F(ClosingCheck, ResetSizesPutsEveryPairBackAndTheMainWindowAtOnce) {
     control<QAction>(main, "mnuResetSizes")->trigger();
     EXPECT_EQ(fake.messages, QStringList{QStringLiteral("ALL Quarn! Windows set back to default "
                                                         "size")});
-    EXPECT_EQ(main.size(), QSize(774, 612));
+    EXPECT_EQ(main.clientAreaSize(), QSize(774, 612));
     for (int pair = 1; pair < kWindowSizePairs; ++pair)
         EXPECT_EQ(store().WindowSizes[pair], defaultWindowSizes()[pair]) << pair;
     EXPECT_EQ(store().WindowSizes[sizepair::Reserved], (WindowSize{326, 332}));

@@ -59,6 +59,19 @@ TEST_F(BCWindow, ShowingTakesTheLoadEditorsFieldsAndStartsWithoutResults) {
     EXPECT_FALSE(isEnabled(bcWindow, "btnApplyBC"));
 }
 
+// The load editor shows a record's values as stored; the calculator takes them whole.
+TEST_F(BCWindow, ALoadsValuesOfAnyLengthAreTakenWhole) {
+    bcWindow.hide();
+    const QString longCoefficient = QString(40000, QLatin1Char('4'));
+    const QString longVelocity = QString(40000, QLatin1Char('2'));
+    setText(loadEditor, "txtBC", longCoefficient);
+    setText(loadEditor, "txtMV", longVelocity);
+    show(bcWindow);
+    EXPECT_EQ(text(bcWindow, "txtBCtoConvert"), longCoefficient);
+    EXPECT_EQ(text(bcWindow, "txtMuzzVel"), longVelocity);
+    EXPECT_EQ(text(bcWindow, "txtVelDist1"), longVelocity);
+}
+
 TEST_F(BCWindow, AnEmptyLoadVelocityStartsTheFirstVelocityAt4500) {
     bcWindow.hide();
     setText(loadEditor, "txtMV", QString());

@@ -85,6 +85,14 @@ TEST_F(GunRecoilTest, ShowingTakesTheMainWindowsFieldsAndComputesAtOnce) {
     EXPECT_EQ(result(), QStringLiteral("21.42 ft.lbs."));
 }
 
+// The main window's fields hold a record's values as stored; the window takes them whole.
+TEST_F(GunRecoilTest, AStoredValueOfAnyLengthIsTakenWhole) {
+    const QString longWeight = QString(40000, QLatin1Char('8'));
+    setMain("txtGunWeight", longWeight);
+    open();
+    EXPECT_EQ(edit(window, "txtGunWeight").text(), longWeight);
+}
+
 class FactoryLoad : public GunRecoilTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FactoryLoad, AsksForACharge) {

@@ -58,6 +58,60 @@ TEST_P(Formatting, FollowsThePattern) {
 INSTANTIATE_TEST_SUITE_P(Patterns, Formatting, testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PatternTextCase {
+    const char* name;
+    Number value;
+    const char* pattern;
+    const char* expected;
+};
+
+void PrintTo(const PatternTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The graph's patterns: '#' digits show only where they are significant.
+const PatternTextCase kPatternTexts[] = {
+    {"OptionalWhole", D(2820.4), "#", "2820"},
+    {"OptionalWholeZeroIsEmpty", I(0), "#", ""},
+    {"OptionalWholeNegative", D(-12.5), "#", "-13"},
+    {"NoLeadingZero", D(0.5), "#.0", ".5"},
+    {"NoLeadingZeroNegative", D(-0.5), "#.0", "-.5"},
+    {"ZeroKeepsItsRequiredDecimal", I(0), "#.0", ".0"},
+    {"OneRequiredDecimal", D(12.34), "#.0", "12.3"},
+    {"TwoDecimalsUpToTheLastZero", D(1.5), "#.#0", "1.50"},
+    {"TwoDecimalsBelowOne", D(0.256), "#.#0", ".26"},
+    {"ThreeDecimals", D(0.0625), "#.##0", ".063"},
+    {"OptionalDecimalsDropTheirZeros", D(1.5), "#.##", "1.5"},
+    {"OptionalDecimalsOfAWholeNumber", I(2), "#.##", "2"},
+    {"MarkPattern", D(2820.04), "0.0", "2820.0"},
+    {"MarkPatternHairBelowZero", D(-0.04), "0.0", "0.0"},
+    {"MarkPatternRoundsHalfAway", D(-0.05), "0.0", "-0.1"},
+    {"WholeKeepsItsMeaning", D(0.4), "####", ""},
+    {"FixedKeepsItsMeaning", D(0.5), "0.00", "0.50"},
+};
+
+class PatternTexts : public PinnedLocale, public testing::WithParamInterface<PatternTextCase> {};
+
+TEST_P(PatternTexts, FollowThePattern) {
+    EXPECT_EQ(textnum::format(GetParam().value, GetParam().pattern).toStdString(),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graph, PatternTexts, testing::ValuesIn(kPatternTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A locale that groups thousands ("2,820.0") never groups a formatted number.
+TEST_F(PinnedLocale, NoGroupSeparatorInAnyLocale) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    ASSERT_EQ(us.toString(2820.0, 'f', 1), QStringLiteral("2,820.0"));
+    EXPECT_EQ(textnum::format(D(2820.0), u"0.0", us), QStringLiteral("2820.0"));
+    EXPECT_EQ(textnum::format(I(3000), u"#", us), QStringLiteral("3000"));
+    EXPECT_EQ(textnum::format(D(-12345.678), P::Fixed2, us), QStringLiteral("-12345.68"));
+    EXPECT_EQ(textnum::format(D(2820.0), u"0.0", german), QStringLiteral("2820,0"));
+    EXPECT_EQ(textnum::format(D(0.25), u"#.#0", german), QStringLiteral(",25"));
+}
+
 TEST_F(PinnedLocale, PatternTextsNameThePatterns) {
     EXPECT_EQ(textnum::format(D(2.345), "0.00"), QStringLiteral("2.35"));
     EXPECT_EQ(textnum::format(D(0), "####"), QString());

@@ -632,6 +632,21 @@ TEST_F(ComparePick, AnEmptyFieldOfAPickLeavesTheSlotsField) {
     EXPECT_EQ(dragList('A')->currentText(), QStringLiteral("G7"));
 }
 
+// A slot shows a record's words as stored, however long they are.
+TEST_F(ComparePick, APickOfAnyLengthIsTakenWhole) {
+    ComparedLoadPick pick;
+    pick.slot = 1;
+    pick.description = QString(40000, QLatin1Char('D'));
+    pick.bulletWeight = QString(40000, QLatin1Char('1'));
+    pick.ballisticCoefficient = QString(40000, QLatin1Char('4'));
+    pick.muzzleVelocity = QString(40000, QLatin1Char('2'));
+    compare.takeLoadPick(pick);
+    EXPECT_EQ(slotEdit("lblTarget%1Info", 1)->text(), pick.description);
+    EXPECT_EQ(slotEdit("txtBulletWeight%1", 1)->text(), pick.bulletWeight);
+    EXPECT_EQ(slotEdit("txtBallisticCoefficient%1", 1)->text(), pick.ballisticCoefficient);
+    EXPECT_EQ(slotEdit("txtMuzzleVelocity%1", 1)->text(), pick.muzzleVelocity);
+}
+
 // ---- the saved state and help ----
 
 TEST_F(CompareFixture, TheUserSettingsRowCarriesTheSlotsAndRanges) {

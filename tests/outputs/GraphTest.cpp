@@ -10,6 +10,7 @@
 #include "ShotStore.h"
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFile>
 #include <QImageReader>
@@ -18,12 +19,14 @@
 #include <QLineSeries>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QValueAxis>
 
 #include "Controls.h"
 #include <QChartView>
 #include <QLabel>
 #include <QMenu>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -127,11 +130,6 @@ TEST_F(GraphPointsTest, ValueFormatsFollowTheRangeAndType) {
     EXPECT_EQ(graphValueFormat(0, 0, QStringLiteral("Path")), std::nullopt);
     EXPECT_EQ(graphValueFormat(100, 26, QStringLiteral("Speed")), std::nullopt);
 
-    const std::pair<const char*, const char*> labels[] = {
-        {"#", "%.0f"}, {"#.0", "%.1f"}, {"#.#0", "%.2f"}, {"#.##0", "%.3f"}};
-    for (const auto& [format, label] : labels)
-        EXPECT_EQ(axisLabelFormat(QLatin1String(format)), QLatin1String(label));
-
     const std::pair<const char*, const char*> bases[] = {{"Path", "#.0"},  {"Velocity", "#"},
                                                          {"Energy", "#"},  {"Drop", "#.0"},
                                                          {"Time", "#.#0"}, {"Wind", "#.0"}};
@@ -140,6 +138,76 @@ TEST_F(GraphPointsTest, ValueFormatsFollowTheRangeAndType) {
                   QLatin1String(base));
     EXPECT_EQ(QLatin1String(findGraphType(QStringLiteral("Wind"))->axisTitle),
               QLatin1String("Deflection (Inches)"));
+}
+
+TEST(GraphAxes, TheRangeAxisEndsAtTheLastRangeWithTicksThatDivideIt) {
+    const std::pair<double, double> cases[] = {{50, 10},    {100, 20},   {250, 50},   {500, 100},
+                                               {750, 250},  {1000, 200}, {1250, 250}, {1500, 250},
+                                               {2000, 250}, {2500, 500}};
+    ASSERT_EQ(std::size(cases), graphRanges().size());
+    for (const auto& [last, interval] : cases) {
+        const AxisScale scale = rangeAxisScale(0, last);
+        EXPECT_EQ(scale.min, 0) << last;
+        EXPECT_EQ(scale.max, last);
+        EXPECT_EQ(scale.interval, interval) << last;
+    }
+}
+
+struct ValueScaleCase {
+    const char* name;
+    double low;
+    double high;
+    const char* format;
+    AxisScale expected;
+};
+
+void PrintTo(const ValueScaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ValueAxis : public ::testing::TestWithParam<ValueScaleCase> {};
+
+// Each end lies on the first tick at or beyond the data, the ticks a nice interval
+// apart that the value format can tell apart, at most eight intervals in all.
+TEST_P(ValueAxis, HoldsTheDataWithLessThanOneIntervalToSpareAtEachEnd) {
+    const ValueScaleCase& c = GetParam();
+    const AxisScale scale = valueAxisScale(c.low, c.high, QLatin1String(c.format));
+    EXPECT_DOUBLE_EQ(scale.min, c.expected.min);
+    EXPECT_DOUBLE_EQ(scale.max, c.expected.max);
+    EXPECT_DOUBLE_EQ(scale.interval, c.expected.interval);
+    const QList<std::pair<double, QString>> ticks = axisTicks(scale, QLatin1String(c.format));
+    QStringList labels;
+    for (const auto& tick : ticks)
+        labels << tick.second;
+    EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(u'|').toStdString();
+    EXPECT_LE(ticks.size(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graph, ValueAxis,
+    ::testing::Values(ValueScaleCase{"Velocity", 694, 2650, "#", {500, 3000, 500}},
+                      ValueScaleCase{"Energy", 180, 2620, "#", {0, 3000, 500}},
+                      ValueScaleCase{"PathAt1000", -330.2, 4.9, "#", {-350, 50, 50}},
+                      ValueScaleCase{"PathAt50", -1.5, -0.31, "#.#0", {-1.6, -0.2, 0.2}},
+                      ValueScaleCase{"TimeAt50", 0, 0.0577, "#.##0", {0, 0.06, 0.01}},
+                      ValueScaleCase{"TimeAt2500", 0, 5.43, "#.#0", {0, 6, 1}},
+                      // "#" cannot show 2.5: the interval is whole.
+                      ValueScaleCase{"SmallDriftWholeFormat", 0, 9.6, "#", {0, 10, 2}},
+                      ValueScaleCase{"CalmWind", 0, 0, "#", {-1, 1, 1}},
+                      ValueScaleCase{"OnATick", 0, 100, "#", {0, 100, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphAxes, TickLabelsFollowTheValueFormat) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList labels;
+    for (const auto& tick : axisTicks({-1, 3000, 1000}, QStringLiteral("#")))
+        labels << tick.second;
+    EXPECT_EQ(labels, (QStringList{"", "1000", "2000", "3000"}));
+    labels.clear();
+    for (const auto& tick : axisTicks({0, 0.75, 0.25}, QStringLiteral("#.#0")))
+        labels << tick.second;
+    EXPECT_EQ(labels, (QStringList{".00", ".25", ".50", ".75"}));
+    QLocale::setDefault(QLocale::c());
 }
 
 class GraphWindowTest : public OutputsFixture {
@@ -206,6 +274,94 @@ TEST_F(GraphWindowTest, TheMainWindowsOpenerPlotsTheSavedTypeAndRange) {
     EXPECT_EQ(fake.busyDepth, 0);
 }
 
+struct ChartCase {
+    const char* name;
+    const char* range;
+    const char* type;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GraphChart : public GraphWindowTest, public ::testing::WithParamInterface<ChartCase> {
+protected:
+    // A locale that groups thousands, as many users have.
+    GraphChart() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // The ticks of an axis: the values its labels stand at.
+    static QList<double> ticks(QCategoryAxis& axis) {
+        QList<double> values;
+        for (const QString& label : axis.categoriesLabels())
+            values << axis.endValue(label);
+        return values;
+    }
+};
+
+// The graph reads like a chart: the range axis ends at the last range, the value axis
+// at a tick at most one interval beyond the data at each end (a flat curve gets one
+// interval on each side); no label groups its digits.
+TEST_P(GraphChart, AxesHoldTheDataWithLessThanOneIntervalToSpare) {
+    const ChartCase& c = GetParam();
+    store().sGraphTypeSingle = QLatin1String(c.type);
+    store().sGraphRangeSingle = QLatin1String(c.range);
+    graph.openForSingleLoad();
+    const QList<QPointF> points = graph.Series1->points();
+    ASSERT_EQ(points.size(), findGraphRange(QLatin1String(c.range))->points);
+    double low = points[0].y(), high = points[0].y();
+    for (const QPointF& p : points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+
+    QCategoryAxis& x = *graph.bottomAxis();
+    EXPECT_EQ(x.min(), 0);
+    EXPECT_EQ(x.max(), points.last().x());
+    EXPECT_EQ(ticks(x).first(), 0);
+
+    QCategoryAxis& y = *graph.leftAxis();
+    const QList<double> yTicks = ticks(y);
+    ASSERT_GE(yTicks.size(), 2);
+    const double interval = yTicks[1] - yTicks[0];
+    EXPECT_LE(y.min(), low);
+    EXPECT_LE(low - y.min(), interval);
+    EXPECT_GE(y.max(), high);
+    EXPECT_LE(y.max() - high, interval);
+    EXPECT_LE(yTicks.size(), 9);
+
+    const QString groupSeparator = QLocale().groupSeparator();
+    for (QCategoryAxis* axis : {&x, &y})
+        for (const QString& label : axis->categoriesLabels())
+            EXPECT_FALSE(label.contains(groupSeparator)) << label.toStdString();
+    for (const QPointF& p : points)
+        EXPECT_FALSE(ChartValueMarks::markText(p.y()).contains(groupSeparator));
+    EXPECT_TRUE(graph.Series1Marks->isVisible());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, GraphChart,
+                         ::testing::Values(ChartCase{"Path50", "50", "Path"},
+                                           ChartCase{"Time50", "50", "Time"},
+                                           ChartCase{"Velocity1000", "1000", "Velocity"},
+                                           ChartCase{"Drop1000", "1000", "Drop"},
+                                           ChartCase{"CalmWind1000", "1000", "Wind"},
+                                           ChartCase{"Energy2500", "2500", "Energy"},
+                                           ChartCase{"Path2500", "2500", "Path"},
+                                           ChartCase{"Time2500", "2500", "Time"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphWindowTest, LabelsAndMarksReadAsThePatternsSayWithoutGroupSeparators) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    store().sGraphTypeSingle = QStringLiteral("Energy");
+    store().sGraphRangeSingle = QStringLiteral("2500");
+    graph.openForSingleLoad();
+    EXPECT_TRUE(graph.leftAxis()->categoriesLabels().contains(QStringLiteral("2500")))
+        << graph.leftAxis()->categoriesLabels().join(u'|').toStdString();
+    EXPECT_EQ(graph.bottomAxis()->categoriesLabels(),
+              (QStringList{"0", "500", "1000", "1500", "2000", "2500"}));
+    EXPECT_EQ(ChartValueMarks::markText(2820.0), QStringLiteral("2820.0"));
+}
+
 TEST_F(GraphWindowTest, TypeAndRangeItemsReplotWithTheirAxisTitlesAndFormats) {
     graph.openForSingleLoad();
     action("mnuWind")->trigger();
@@ -217,7 +373,10 @@ TEST_F(GraphWindowTest, TypeAndRangeItemsReplotWithTheirAxisTitlesAndFormats) {
     action("mnu250")->trigger();
     EXPECT_EQ(store().sGraphRange, QStringLiteral("250"));
     EXPECT_EQ(graph.leftAxisValueFormat, QStringLiteral("#.0"));
-    EXPECT_EQ(graph.leftAxis()->labelFormat(), QStringLiteral("%.1f"));
+    for (const QString& label : graph.leftAxis()->categoriesLabels())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^-?[0-9]*\\.[0-9]$")).match(label).hasMatch())
+            << label.toStdString();
     EXPECT_EQ(graph.Series1->count(), 11);
     EXPECT_EQ(graph.Series1->at(10).x(), 250);
 
@@ -342,6 +501,38 @@ TEST_F(GraphWindowTest, ComparisonModesFillTheTickedLoadsWithTheirDragTables) {
     EXPECT_EQ(st.iDragFunction, 1);
     EXPECT_TRUE(c->legend()->markers(graph.Series2).first()->isVisible());
     EXPECT_EQ(graph.Series3->count(), 0);
+}
+
+// The highest and the lowest value may come from any of the loads: the value axis
+// holds every ticked series, with less than one interval to spare.
+TEST_F(GraphWindowTest, TheAxesHoldEveryComparedLoad) {
+    installComparison();
+    store().sGraphTypeTriple = QStringLiteral("Velocity");
+    store().sGraphRangeTriple = QStringLiteral("2500");
+    graph.openForComparison(true, true, true);
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const QLineSeries* series : {graph.Series1, graph.Series2, graph.Series3}) {
+        ASSERT_EQ(series->count(), 26);
+        for (const QPointF& p : series->points()) {
+            low = std::min(low, p.y());
+            high = std::max(high, p.y());
+        }
+    }
+    // Load B starts fastest; the G7 load C keeps its speed best.
+    EXPECT_EQ(high, graph.Series2->at(0).y());
+    EXPECT_GT(graph.Series3->at(25).y(), graph.Series1->at(25).y());
+
+    QCategoryAxis& y = *graph.leftAxis();
+    ASSERT_GE(y.categoriesLabels().size(), 2);
+    const double interval =
+        y.endValue(y.categoriesLabels()[1]) - y.endValue(y.categoriesLabels()[0]);
+    EXPECT_LE(y.min(), low);
+    EXPECT_LE(low - y.min(), interval);
+    EXPECT_GE(y.max(), high);
+    EXPECT_LE(y.max() - high, interval);
+    EXPECT_EQ(graph.bottomAxis()->max(), 2500);
+    graph.close();
 }
 
 TEST_F(GraphWindowTest, BeforeAnyComparisonEachSlotFliesWithItsDragList) {

@@ -227,6 +227,25 @@ TEST_F(GunEditorTest, EditMovesTheGunToItsNewCategoryList) {
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
 }
 
+// Edit and Save of an untouched gun write back every stored text whole, however long.
+TEST_F(GunEditorTest, EditAndSaveKeepLongStoredTextsWhole) {
+    db().exec(QStringLiteral("UPDATE guns SET makemodel=?, cartridge=?, barrellength=?, "
+                             "barreltwist=?, barrelmaker=?, scopemaker=?, comments=?"),
+              {longText('m'), longText('c'), longText('l'), longText('t'), longText('b'),
+               longText('s'), longText('x')});
+    const auto before = db().query(QStringLiteral("SELECT * FROM guns"));
+    showWindow(myGuns);
+    whileModal(myGuns.findChild<QPushButton*>(QStringLiteral("btnEditGun")), gunEditor, [&] {
+        gunEditor.findChild<QPushButton*>(QStringLiteral("btnSaveGun"))->click();
+        EXPECT_FALSE(gunEditor.isVisible());
+    });
+    const auto after = db().query(QStringLiteral("SELECT * FROM guns"));
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0][2].size(), 40000);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
 TEST_F(GunEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {
     refuseWrites("guns");
     addGun([&] {

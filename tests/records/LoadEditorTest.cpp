@@ -8,6 +8,7 @@
 #include "MVCalculations.h"
 #include "SearchABDB.h"
 #include "ShotStore.h"
+#include "WindowSizes.h"
 #include "myLoads.h"
 
 #include <QFile>
@@ -211,6 +212,30 @@ TEST_F(LoadEditorTest, EditUpdatesTheChosenLoadOnly) {
               QStringLiteral(" 150gr SP, hotter"));
     EXPECT_EQ(store().sLoadId, second);
     EXPECT_FALSE(store().bEditLoad);
+}
+
+// Edit and Save of an untouched load write back every stored text whole, however long.
+TEST_F(LoadEditorTest, EditAndSaveKeepLongStoredTextsWhole) {
+    db().exec(QStringLiteral("UPDATE loads SET loaddes=?, bullmnf=?, bullstyle=?, oal=?, moa=?, "
+                             "casemake=?, powder=?, primer=?, charge=?, comments=?"),
+              {longText('d'), longText('m'), longText('s'), longText('o'), longText('g'),
+               longText('c'), longText('p'), longText('r'), longText('w'), longText('x')});
+    db().exec(QStringLiteral("UPDATE guns SET makemodel=?"), {longText('g')});
+    const auto before = db().query(QStringLiteral("SELECT * FROM loads"));
+    showWindow(myLoads);
+    const int listWidth = myLoads.width();
+    EXPECT_EQ(listWidth, store().WindowSizes[sizepair::MyLoads].clientWidth);
+    whileModal(myLoads.findChild<QPushButton*>(QStringLiteral("btnEditLoad")), loadEditor, [&] {
+        // The gun's long name is shown in part; the editor keeps its size.
+        EXPECT_EQ(loadEditor.width(), store().WindowSizes[sizepair::AddEditLoad].clientWidth);
+        loadEditor.findChild<QPushButton*>(QStringLiteral("btnSaveLoad"))->click();
+        EXPECT_FALSE(loadEditor.isVisible());
+    });
+    const auto after = db().query(QStringLiteral("SELECT * FROM loads"));
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0][2].size(), 40000);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
 }
 
 TEST_F(LoadEditorTest, AFailedSaveKeepsTheEditorOpenWithEverything) {

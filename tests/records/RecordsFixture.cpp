@@ -132,3 +132,7 @@ void RecordsFixture::type(QWidget* control, const QString& text) {
         QApplication::sendEvent(control, &release);
     }
 }
+
+QString RecordsFixture::longText(char fill) {
+    return QString(40000 - 4, QLatin1Char(fill)) + QStringLiteral("/end");
+}

@@ -68,6 +68,9 @@ protected:
     static QString focusName(const QWidget& window);
     // Types text into a control key by key, as the keyboard does.
     static void type(QWidget* control, const QString& text);
+    // 40,000 characters, more than a line edit keeps unless told otherwise; each
+    // `fill` gives another text, and its end marks where it was cut.
+    static QString longText(char fill);
 
     FakeUi fake;
     TempDataFolder folder;
