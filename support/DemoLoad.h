@@ -11,5 +11,9 @@ class QWidget;
 
 void placeDemoLoad(int targetRange, int zeroRange);
 
+// The same load and conditions straight in the store, with the kinds the main
+// calculation stores, for the widget-free helpers; the wind in mph and degrees.
+void placeDemoStore(int zeroRange, int windSpeed = 0, int windDirection = 0);
+
 // Sets the text of a window's edit, found by its name; a missing edit throws.
 void setField(QWidget& window, const char* objectName, const QString& text);

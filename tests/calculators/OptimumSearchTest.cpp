@@ -4,6 +4,7 @@
 #include "TempDataFolder.h"
 
 #include "Ballistics.h"
+#include "DemoLoad.h"
 #include "OptimumSearch.h"
 #include "ShotStore.h"
 
@@ -17,28 +18,6 @@
 
 namespace {
 
-// The .308 load of the window tests, with a 100-yard zero, straight in the store with
-// the kinds the main calculation stores.
-void placeLoad() {
-    ShotStore& st = store();
-    st.iMuzzleVelocity = 2650;
-    st.vBallisticCoefficient = D(0.462);
-    st.iZeroRange = 100;
-    st.iBulletWeight = 168;
-    st.vSightHeight = D(1.5);
-    st.vTemperature = I(59);
-    st.vAltitude = I(0);
-    st.vPressure = D(29.92);
-    st.vHumidity = I(50);
-    st.vWindSpeed = I(0);
-    st.iWindDirection = 0;
-    st.iFiringAngle = 0;
-    st.iDragFunction = 1;
-    st.vRangeUnitFactor = I(1);
-    st.vTargetSpeed = D(0);
-    st.sRangeUnitName = QStringLiteral("Yards");
-}
-
 struct EngineCall {
     std::int32_t targetRange;
     std::int32_t zeroRange;
@@ -49,7 +28,7 @@ class OptimumSearchTest : public ::testing::Test {
 protected:
     OptimumSearchTest() {
         QLocale::setDefault(QLocale::c());
-        placeLoad();
+        placeDemoStore(100);
         ballistics::clearSearchMemo();
     }
     ~OptimumSearchTest() override { QLocale::setDefault(QLocale::system()); }
@@ -217,7 +196,7 @@ TEST_F(OptimumSearchTest, ALargerZoneGivesALongerZeroAndPointBlankRange) {
     std::int32_t previousZero = 0;
     std::int32_t previousPointBlank = 0;
     for (const int zone : {3, 5, 6, 10}) {
-        placeLoad();
+        placeDemoStore(100);
         store().vVitalZone = I(zone);
         const auto found = findOptimumSettings(100, 2650);
         ASSERT_TRUE(found) << zone;
@@ -235,7 +214,7 @@ TEST_F(OptimumSearchTest, InMetresTheRangesAreMetres) {
     st.sRangeUnitName = QStringLiteral("Metres");
     st.vVitalZone = I(6);
     const auto metres = findOptimumSettings(100, 2650);
-    placeLoad();
+    placeDemoStore(100);
     st.vVitalZone = I(6);
     const auto yards = findOptimumSettings(100, 2650);
     ASSERT_TRUE(metres && yards);

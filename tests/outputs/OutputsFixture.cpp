@@ -38,21 +38,5 @@ void OutputsFixture::setAtmosphere(const char* objectName, const QString& text) 
 }
 
 void placeStoreLoad() {
-    ShotStore& st = store();
-    st.iMuzzleVelocity = 2650;
-    st.vBallisticCoefficient = D(0.462);
-    st.iZeroRange = 300;
-    st.iBulletWeight = 168;
-    st.vSightHeight = D(1.5);
-    st.vTemperature = I(59);
-    st.vAltitude = I(0);
-    st.vPressure = D(29.92);
-    st.vHumidity = I(50);
-    st.vWindSpeed = I(10);
-    st.iWindDirection = 90;
-    st.iFiringAngle = 0;
-    st.iDragFunction = 1;
-    st.vRangeUnitFactor = I(1);
-    st.vTargetSpeed = D(0);
-    st.sRangeUnitName = QStringLiteral("Yards");
+    placeDemoStore(300, 10, 90);
 }
