@@ -24,17 +24,17 @@ const QString kDatabaseMessage =
     QStringLiteral("Your gun/load database is missing or corrupted\r\rRe-install Quarn! or use "
                    "your backup database to restore your gun/loads");
 
-// settings.dat of `lines` values: line i (from 0) holds 600 + i for a height, 800 + i
-// for a width.
+// settings.dat of `lines` values: line i (from 0) holds 300 + i for a height, 400 + i
+// for a width (all within the offscreen desktop of 800 by 600).
 QByteArray settingsBytes(int lines, const QByteArray& lineEnd = "\n", bool bom = true) {
     QByteArray bytes = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (int i = 0; i < lines; ++i)
-        bytes += QByteArray::number(i % 2 == 0 ? 600 + i : 800 + i) + lineEnd;
+        bytes += QByteArray::number(i % 2 == 0 ? 300 + i : 400 + i) + lineEnd;
     return bytes;
 }
 
 WindowSize pairFromFile(int pair) {
-    return {600 + 2 * pair, 800 + 2 * pair + 1};
+    return {300 + 2 * pair, 400 + 2 * pair + 1};
 }
 
 class Startup : public AppFixture {
@@ -240,9 +240,25 @@ TEST_F(Startup, ReadsSettingsFileWithOrWithoutByteOrderMark) {
             EXPECT_TRUE(fake.messages.isEmpty());
             for (int pair = 0; pair < kWindowSizePairs; ++pair)
                 EXPECT_EQ(store().WindowSizes[pair], pairFromFile(pair)) << pair;
-            EXPECT_EQ(main.size(), QSize(801, 600)); // width line 2, height line 1
+            EXPECT_EQ(main.size(), QSize(401, 300)); // width line 2, height line 1
         }
     }
+}
+
+// A main window pair far beyond the screen (once a crash in the text layout, or
+// gigabytes and many seconds) starts at the default size, and the default is what
+// the next close writes back.
+TEST_F(Startup, AHugeMainWindowPairStartsAtTheDefaultSize) {
+    QByteArray bytes = settingsBytes(38);
+    bytes.replace("300\n401\n", "2147483647\n100000\n");
+    writeSettingsFile(bytes);
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main.size(), QSize(774, 612));
+    EXPECT_EQ(store().WindowSizes[1], pairFromFile(1));
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(readTextLines(folder.path(QStringLiteral("settings.dat"))).mid(0, 2),
+              (QStringList{"612", "774"}));
 }
 
 // Lines after the 38th are ignored; the next close writes 38.
@@ -263,7 +279,7 @@ TEST_F(Startup, AShortSettingsFileEndsTheSequenceQuietly) {
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(store().WindowSizes[0], pairFromFile(0));
     EXPECT_EQ(store().WindowSizes[3], pairFromFile(3));
-    EXPECT_EQ(store().WindowSizes[4], (WindowSize{608, 351})); // line 9 only
+    EXPECT_EQ(store().WindowSizes[4], (WindowSize{308, 351})); // line 9 only
     EXPECT_EQ(store().WindowSizes[5], defaultWindowSizes()[5]);
     EXPECT_EQ(main.size(), before);
     EXPECT_NE(text("lblShowVel"), QStringLiteral("0")); // the calculation still ran
@@ -274,7 +290,7 @@ TEST_F(Startup, AShortSettingsFileEndsTheSequenceQuietly) {
 // finds a complete file.
 TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
     QByteArray bytes = settingsBytes(38);
-    bytes.replace("604\n", "60,4\n");
+    bytes.replace("304\n", "30,4\n");
     writeSettingsFile(bytes);
     setSetting("targetsize", QStringLiteral("33")); // written back as 10 when the row is saved
     main.FormShow();
@@ -283,7 +299,7 @@ TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
     EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("10"));
     const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
     ASSERT_EQ(lines.size(), 38);
-    EXPECT_EQ(lines[2], QStringLiteral("602")); // read before the bad line
+    EXPECT_EQ(lines[2], QStringLiteral("302")); // read before the bad line
     EXPECT_EQ(lines[5], QStringLiteral("530")); // a default from the bad line on
     resetWindowSizes();
     EXPECT_EQ(readWindowSizes(folder.path(QStringLiteral("settings.dat"))), SizesFile::Complete);
@@ -341,14 +357,14 @@ TEST_F(Startup, ATableWithoutARowAppliesNothing) {
 TEST_F(Startup, ReservedValuesComeBackUnchanged) {
     setSetting("uc", QStringLiteral("kept 'as is'"));
     QByteArray bytes = settingsBytes(38);
-    bytes.replace("628\n", "-7\n"); // line 29
+    bytes.replace("328\n", "-7\n"); // line 29
     writeSettingsFile(bytes);
     main.FormShow();
     ASSERT_TRUE(main.FormCloseQuery());
     EXPECT_EQ(savedSetting("uc"), QStringLiteral("kept 'as is'"));
     const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
     EXPECT_EQ(lines.value(28), QStringLiteral("-7"));
-    EXPECT_EQ(lines.value(29), QStringLiteral("829"));
+    EXPECT_EQ(lines.value(29), QStringLiteral("429"));
 }
 
 } // namespace
