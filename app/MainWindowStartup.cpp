@@ -3,6 +3,7 @@
 // calculation; the closing check saves it (settings.dat and the row).
 #include "app/MainWindow.h"
 
+#include "app/RestoredSettings.h"
 #include "app/Settings.h"
 #include "app/SightCorrections.h"
 #include "app/TargetGeometry.h"
@@ -102,9 +103,19 @@ void TfrmMainWindow::GetUserSettings() {
 void TfrmMainWindow::ShowSelectResults(const std::vector<QStringList>& rows) {
     if (rows.empty())
         return;
+    // Values that fail their fields' checks are set back before anything is applied,
+    // and the user hears of them once.
+    std::vector<QStringList> checked = rows;
+    QStringList repaired;
+    for (QStringList& row : checked)
+        for (const QString& name : repairUserSettings(row))
+            if (!repaired.contains(name))
+                repaired << name;
+    if (!repaired.isEmpty())
+        ::ui().showMessage(repairedSettingsMessage(repaired));
     // Were there several rows, the last would win, as it does in the places.
-    sUserSettingsAsRead = rows.back().mid(0, kUserSettingsColumns);
-    for (const QStringList& row : rows)
+    sUserSettingsAsRead = checked.back().mid(0, kUserSettingsColumns);
+    for (const QStringList& row : checked)
         applyUserSettings(row);
     bUserSettingsApplied = true;
 }

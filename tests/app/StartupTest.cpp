@@ -156,15 +156,6 @@ TEST_F(Startup, MetresSetTheFactorAndTheirMenuItem) {
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Metres:"));
 }
 
-// Another unit name keeps the factor that the row restored, as its text.
-TEST_F(Startup, AnotherUnitNameKeepsTheStoredFactor) {
-    setSetting("units", QStringLiteral("Furlongs"));
-    setSetting("switchunits", QStringLiteral("1.5"));
-    main.FormShow();
-    EXPECT_TRUE(store().vRangeUnitFactor == Tagged::text(QStringLiteral("1.5")));
-    EXPECT_TRUE(main.ui->mnuYards->isChecked()); // as the layout has it
-}
-
 struct SpeedCase {
     const char* unitCode;
     const char* speed;
