@@ -177,4 +177,6 @@ private:
     // it written back at exit.
     QStringList sUserSettingsAsRead;
     bool bUserSettingsApplied = false;
+    // The database could not give the row (its message was shown).
+    bool bUserStateUnreadable = false;
 };

@@ -32,6 +32,11 @@ const QString kDatabaseMessage =
     QStringLiteral("Your gun/load database is missing or corrupted\r\rRe-install Quarn! or use "
                    "your backup database to restore your gun/loads");
 
+// A locked file is sound: restoring a backup over it would lose the user's records.
+const QString kDatabaseInUseMessage =
+    QStringLiteral("Your gun/load database is in use by another program\r\rClose the other "
+                   "program, then start Quarn! again to load your settings");
+
 const QString kUserDatabase = QStringLiteral("mydata.sqlite");
 const QString kSettingsFile = QStringLiteral("settings.dat");
 
@@ -54,7 +59,10 @@ void TfrmMainWindow::FormShow() {
         ::ui().showMessage(kDecimalSettingsMessage);
         close();
     }
-    btnQuarnClick();
+    // Without the user's state the fields hold nothing to compute: the window stays
+    // empty instead of adding a conversion message to the database's.
+    if (!bUserStateUnreadable)
+        btnQuarnClick();
 }
 
 void TfrmMainWindow::runStartupSteps() {
@@ -80,19 +88,22 @@ void TfrmMainWindow::GetUserSettings() {
     GetDataBasePath();
     sUserSettingsAsRead.clear();
     bUserSettingsApplied = false;
+    bUserStateUnreadable = false;
     SQLRecallSettings.reset();
     std::vector<QStringList> rows;
     try {
         // Opened without creating: a missing database is reported, never made empty.
         SQLRecallSettings.emplace(store().sDataPath + kUserDatabase, Database::Mode::ReadWrite);
         rows = readUserSettingsRows(*SQLRecallSettings);
-    } catch (const DatabaseError&) {
-        ::ui().showMessage(kDatabaseMessage);
+    } catch (const DatabaseError& e) {
+        bUserStateUnreadable = true;
+        ::ui().showMessage(e.inUse() ? kDatabaseInUseMessage : kDatabaseMessage);
         return;
     }
     // A table with fewer columns than the row has is not the user's state.
     for (const QStringList& row : rows) {
         if (row.size() < kUserSettingsColumns) {
+            bUserStateUnreadable = true;
             ::ui().showMessage(kDatabaseMessage);
             return;
         }

@@ -314,13 +314,51 @@ TEST_F(Startup, ARowAppliedInPartIsNotWrittenBack) {
 
 TEST_F(Startup, AMissingDatabaseIsReportedOnceAndNotCreated) {
     QFile::remove(folder.path(QStringLiteral("mydata.sqlite")));
+    const QString atRange = text("lblAtWhatRange");
     main.FormShow();
     EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("mydata.sqlite"))));
-    // Start-up goes on with what the controls hold: the fixture's load computes.
-    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 1000 Yards:"));
+    // Without the user's state start-up does not calculate.
+    EXPECT_EQ(text("lblAtWhatRange"), atRange);
     EXPECT_TRUE(main.FormCloseQuery());
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("mydata.sqlite"))));
+}
+
+// With a damaged database the fields keep their empty layout texts: the window stays
+// empty, and the database's message is the only one (no "'' is not a valid integer
+// value" from a calculation of nothing).
+TEST_F(Startup, ADamagedDatabaseLeavesTheWindowEmptyWithOneMessage) {
+    QFile file(folder.path(QStringLiteral("mydata.sqlite")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    for (const char* field :
+         {"txtmuzzlevelocity", "txtballisticcoefficient", "txtbulletweight", "txtsightheight"})
+        setText(field, QString());
+    for (const char* field : {"txtTemperature", "txtAltitude", "txtpressure", "txtHumidity",
+                              "txtwindspeed", "txtWindDirection"})
+        setAtmosphere(field, QString());
+    const QStringList before = figures();
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
+    EXPECT_EQ(figures(), before);
+}
+
+// A database that another program holds locked is not called missing or corrupted:
+// restoring a backup over it would lose the user's records. Nothing of the row is
+// written over it at exit.
+TEST_F(Startup, ALockedDatabaseIsReportedAsInUse) {
+    Database holder(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    main.FormShow();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(
+        QStringLiteral("Your gun/load database is in use by another program")))
+        << fake.messages[0].toStdString();
+    holder.exec(QStringLiteral("ROLLBACK"));
+    setText("txtTargetRange", QStringLiteral("321"));
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("100"));
 }
 
 TEST_F(Startup, ADamagedDatabaseIsReported) {
