@@ -1,6 +1,7 @@
 #include "AtmosphericConditions.h"
 #include "ui_AtmosphericConditions.h"
 
+#include "InputChecks.h"
 #include "MainWindow.h"
 #include "Pictures.h"
 #include "WindDirections.h"
@@ -22,6 +23,7 @@ namespace {
 
 struct ConditionCheck {
     QLineEdit* Ui::TfrmAtmosphere::*edit;
+    const char* name;
     bool decimal;
     double low;
     double high;
@@ -30,13 +32,17 @@ struct ConditionCheck {
 
 // The order of the checks: the first failing input is the one reported.
 constexpr ConditionCheck kChecks[] = {
-    {&Ui::TfrmAtmosphere::txtAltitude, false, 0, 25000, "Enter Altitude between 0 and 25000 feet"},
-    {&Ui::TfrmAtmosphere::txtTemperature, false, 0, 150,
+    {&Ui::TfrmAtmosphere::txtAltitude, "txtAltitude", false, 0, 25000,
+     "Enter Altitude between 0 and 25000 feet"},
+    {&Ui::TfrmAtmosphere::txtTemperature, "txtTemperature", false, 0, 150,
      "Enter Temperature between 0 and 150 degrees fahrenheit"},
-    {&Ui::TfrmAtmosphere::txtwindspeed, false, 0, 63, "Enter Wind speed between 0 and 63 Mph"},
-    {&Ui::TfrmAtmosphere::txtHumidity, false, 0, 100, "Enter Humidity between 0 and 100"},
-    {&Ui::TfrmAtmosphere::txtpressure, true, 10, 36, "Enter pressure between 10 and 36 In Hg"},
-    {&Ui::TfrmAtmosphere::txtWindDirection, false, 0, 359,
+    {&Ui::TfrmAtmosphere::txtwindspeed, "txtwindspeed", false, 0, 63,
+     "Enter Wind speed between 0 and 63 Mph"},
+    {&Ui::TfrmAtmosphere::txtHumidity, "txtHumidity", false, 0, 100,
+     "Enter Humidity between 0 and 100"},
+    {&Ui::TfrmAtmosphere::txtpressure, "txtpressure", true, 10, 36,
+     "Enter pressure between 10 and 36 In Hg"},
+    {&Ui::TfrmAtmosphere::txtWindDirection, "txtWindDirection", false, 0, 359,
      "Enter Wind Direction in Degrees between 0 and 359"},
 };
 
@@ -124,6 +130,17 @@ bool TfrmAtmosphere::checkInputs() {
 
 bool TfrmAtmosphere::checkAltitude() {
     return passes(kChecks[0], *ui);
+}
+
+bool TfrmAtmosphere::inputAccepted(const QString& editName, const QString& text) {
+    for (const ConditionCheck& check : kChecks) {
+        if (editName != QLatin1String(check.name))
+            continue;
+        return check.decimal ? decimalAccepted(text, check.low, check.high)
+                             : wholeNumberAccepted(text, static_cast<std::int32_t>(check.low),
+                                                   static_cast<std::int32_t>(check.high));
+    }
+    return true;
 }
 
 void TfrmAtmosphere::cmdAcceptConditionsClick() {

@@ -53,6 +53,9 @@ public:
     void GetFilePath();
     // Escape closes through the same check as the close box.
     void reject() override;
+    // Whether a text passes the input check of the edit of that name, without a
+    // message (true for an edit without a check).
+    static bool inputAccepted(const QString& editName, const QString& text);
 
 signals:
     // APPLY took new conditions: the windows of the folders above that show results

@@ -1,5 +1,6 @@
 #pragma once
-// The whole-number range test of the windows' input checks.
+// The number range tests of the windows' input checks, and the limits of the main
+// window's ranges and firing angle (its calculation and its closing check).
 
 #include <QString>
 
@@ -8,3 +9,13 @@
 // False for an empty text or a number outside low..high; a text that is not a whole
 // number at all raises the platform's conversion message (ConversionError).
 bool wholeNumberWithin(const QString& text, std::int32_t low, std::int32_t high);
+
+// The same tests without a message: false for an empty text, a text that is not a
+// number of the field's kind, or a value outside low..high. For values that come
+// from elsewhere than the field (the saved state) and must pass its check.
+bool wholeNumberAccepted(const QString& text, std::int32_t low, std::int32_t high);
+bool decimalAccepted(const QString& text, double low, double high);
+
+inline constexpr std::int32_t kMinShotRange = 1;
+inline constexpr std::int32_t kMaxShotRange = 2500;
+inline constexpr std::int32_t kMaxFiringAngle = 90;

@@ -14,14 +14,6 @@
 #include "TextNumber.h"
 #include "Ui.h"
 
-namespace {
-
-constexpr std::int32_t kMinRange = 1;
-constexpr std::int32_t kMaxRange = 2500;
-constexpr std::int32_t kMaxAngle = 90;
-
-} // namespace
-
 void TfrmMainWindow::btnQuarnClick() {
     if (!validateRanges())
         return;
@@ -38,7 +30,7 @@ bool TfrmMainWindow::validateRanges() {
 }
 
 bool TfrmMainWindow::checkTargetRange() {
-    if (wholeNumberWithin(ui->txtTargetRange->text(), kMinRange, kMaxRange))
+    if (wholeNumberWithin(ui->txtTargetRange->text(), kMinShotRange, kMaxShotRange))
         return true;
     rejectInput(QStringLiteral("Enter Target Range between 1 and 2500 ") + store().sRangeUnitName,
                 ui->txtTargetRange);
@@ -46,7 +38,7 @@ bool TfrmMainWindow::checkTargetRange() {
 }
 
 bool TfrmMainWindow::checkZeroRange() {
-    if (wholeNumberWithin(ui->txtZeroRange->text(), kMinRange, kMaxRange))
+    if (wholeNumberWithin(ui->txtZeroRange->text(), kMinShotRange, kMaxShotRange))
         return true;
     rejectInput(QStringLiteral("Enter Zero Range between 1 and 2500 ") + store().sRangeUnitName,
                 ui->txtZeroRange);
@@ -54,7 +46,7 @@ bool TfrmMainWindow::checkZeroRange() {
 }
 
 bool TfrmMainWindow::checkFiringAngle() {
-    if (wholeNumberWithin(ui->txtFiringAngle->text(), -kMaxAngle, kMaxAngle))
+    if (wholeNumberWithin(ui->txtFiringAngle->text(), -kMaxFiringAngle, kMaxFiringAngle))
         return true;
     rejectInput(QStringLiteral("Enter Firing Angle between 0 and 90 degrees"), ui->txtFiringAngle);
     return false;

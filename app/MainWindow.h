@@ -247,4 +247,6 @@ private:
     QStringList sUserSettingsAsRead;
     bool bUserSettingsApplied = false;
     UserStatePlaces* userStatePlaces_ = nullptr;
+    // The database could not give the row (its message was shown).
+    bool bUserStateUnreadable = false;
 };

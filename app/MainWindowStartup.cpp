@@ -34,6 +34,11 @@ const QString kDatabaseMessage =
     QStringLiteral("Your gun/load database is missing or corrupted\r\rRe-install Quarn! or use "
                    "your backup database to restore your gun/loads");
 
+// A locked file is sound: restoring a backup over it would lose the user's records.
+const QString kDatabaseInUseMessage =
+    QStringLiteral("Your gun/load database is in use by another program\r\rClose the other "
+                   "program, then start Quarn! again to load your settings");
+
 const QString kUserDatabase = QStringLiteral("mydata.sqlite");
 const QString kSettingsFile = QStringLiteral("settings.dat");
 
@@ -56,7 +61,10 @@ void TfrmMainWindow::FormShow() {
         uiService().showMessage(kDecimalSettingsMessage);
         close();
     }
-    btnQuarnClick();
+    // Without the user's state the fields hold nothing to compute: the window stays
+    // empty instead of adding a conversion message to the database's.
+    if (!bUserStateUnreadable)
+        btnQuarnClick();
 }
 
 void TfrmMainWindow::runStartupSteps() {
@@ -82,19 +90,22 @@ void TfrmMainWindow::GetUserSettings() {
     GetDataBasePath();
     sUserSettingsAsRead.clear();
     bUserSettingsApplied = false;
+    bUserStateUnreadable = false;
     SQLRecallSettings.reset();
     std::vector<QStringList> rows;
     try {
         // Opened without creating: a missing database is reported, never made empty.
         SQLRecallSettings.emplace(store().sDataPath + kUserDatabase, Database::Mode::ReadWrite);
         rows = readUserSettingsRows(*SQLRecallSettings);
-    } catch (const DatabaseError&) {
-        uiService().showMessage(kDatabaseMessage);
+    } catch (const DatabaseError& e) {
+        bUserStateUnreadable = true;
+        uiService().showMessage(e.inUse() ? kDatabaseInUseMessage : kDatabaseMessage);
         return;
     }
     // A table with fewer columns than the row has is not the user's state.
     for (const QStringList& row : rows) {
         if (row.size() < kUserSettingsColumns) {
+            bUserStateUnreadable = true;
             uiService().showMessage(kDatabaseMessage);
             return;
         }
@@ -106,10 +117,22 @@ void TfrmMainWindow::ShowSelectResults(const std::vector<QStringList>& rows) {
     if (rows.empty())
         return;
     // Were there several rows, the last would win, as it does in the places.
-    sUserSettingsAsRead = rows.back().mid(0, kUserSettingsColumns);
-    if (!userStatePlaces_)
+    if (!userStatePlaces_) {
+        sUserSettingsAsRead = rows.back().mid(0, kUserSettingsColumns);
         return;
-    for (const QStringList& row : rows)
+    }
+    // Values that fail their fields' checks are set back before anything is applied,
+    // and the user hears of them once.
+    std::vector<QStringList> checked = rows;
+    QStringList repaired;
+    for (QStringList& row : checked)
+        for (const QString& name : userStatePlaces_->repair(row))
+            if (!repaired.contains(name))
+                repaired << name;
+    if (!repaired.isEmpty())
+        uiService().showMessage(repairedSettingsMessage(repaired));
+    sUserSettingsAsRead = checked.back().mid(0, kUserSettingsColumns);
+    for (const QStringList& row : checked)
         userStatePlaces_->apply(row);
     bUserSettingsApplied = true;
 }

@@ -116,3 +116,9 @@ int writeUserSettingsRow(Database& db, const QStringList& values) {
         bound << bindableText(values.value(i));
     return db.exec(userSettingsUpdateStatement(), bound);
 }
+
+QString repairedSettingsMessage(const QStringList& names) {
+    return QStringLiteral("Some of your saved settings were invalid and have been set back to "
+                          "their first-run values:\r\r") +
+           names.join(QStringLiteral(", "));
+}

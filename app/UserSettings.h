@@ -67,4 +67,11 @@ public:
     // The 73 values from their places. `asRead` is the row as start-up read it: the
     // reserved column and the controls no window has come from there.
     virtual QStringList collect(const QStringList& asRead) const = 0;
+    // Sets each value of one row that fails the check of the field or menu that sets
+    // it back to the value a new installation ships with; returns the names of the
+    // settings replaced, each once.
+    virtual QStringList repair(QStringList& values) const = 0;
 };
+
+// "Some of your saved settings were invalid ...: Muzzle Velocity, Bullet Weight".
+QString repairedSettingsMessage(const QStringList& names);

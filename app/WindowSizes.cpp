@@ -4,7 +4,11 @@
 #include "TextNumber.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+
+#include <algorithm>
 
 const std::array<WindowSize, kWindowSizePairs>& defaultWindowSizes() {
     static const std::array<WindowSize, kWindowSizePairs> defaults = {{
@@ -44,6 +48,28 @@ int& pairValue(int line) {
     return line % 2 == 0 ? pair.clientHeight : pair.clientWidth;
 }
 
+int defaultValue(int line) {
+    const WindowSize& pair = defaultWindowSizes()[static_cast<std::size_t>(line / 2)];
+    return line % 2 == 0 ? pair.clientHeight : pair.clientWidth;
+}
+
+// The desktop a restored size must fit, or a generous stand-in without a screen.
+QSize availableDesktop() {
+    if (qGuiApp)
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->availableVirtualSize();
+    return {kLargestClientSize, kLargestClientSize};
+}
+
+// A damaged file must not size a window beyond the screen (a huge window takes
+// gigabytes or crashes the text layout) or shrink it out of reach; such a value
+// gives the window's designed size, which is always acceptable.
+int saneValue(int line, int value, const QSize& desktop) {
+    const int fallback = defaultValue(line);
+    const int largest = std::max(line % 2 == 0 ? desktop.height() : desktop.width(), fallback);
+    return value >= kSmallestClientSize && value <= largest ? value : fallback;
+}
+
 } // namespace
 
 SizesFile readWindowSizes(const QString& path) {
@@ -51,10 +77,13 @@ SizesFile readWindowSizes(const QString& path) {
     if (!QFileInfo::exists(path))
         return SizesFile::Missing;
     const QStringList lines = readTextLines(path);
+    const QSize desktop = availableDesktop();
     for (int line = 0; line < kSettingsFileLines; ++line) {
         if (line >= lines.size())
             return SizesFile::Short;
-        pairValue(line) = textnum::toInt(lines[line]);
+        const int value = textnum::toInt(lines[line]);
+        // The reserved pair sizes no window; it goes back exactly as it came.
+        pairValue(line) = line / 2 == sizepair::Reserved ? value : saneValue(line, value, desktop);
     }
     return SizesFile::Complete;
 }

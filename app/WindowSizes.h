@@ -44,11 +44,18 @@ void resetWindowSizes(int firstPair = 0);
 
 enum class SizesFile { Missing, Complete, Short };
 
+// A restored client height or width below this, or beyond the available desktop (and
+// the window's default), gives the window's default instead.
+inline constexpr int kSmallestClientSize = 100;
+// The desktop assumed when there is no screen to ask.
+inline constexpr int kLargestClientSize = 8192;
+
 // Sets every pair to its default, then reads settings.dat at `path` when it exists,
-// line by line into the pairs. A file with fewer than 38 lines ends the reading at
-// the first missing line (Short); lines after the 38th are ignored. A line that is
-// not a whole number raises ConversionError; the lines before it keep their values.
-// A file that exists but cannot be read raises FileError.
+// line by line into the pairs, each value held to the sane range above (the reserved
+// pair, which sizes no window, is taken as it stands). A file with fewer than 38
+// lines ends the reading at the first missing line (Short); lines after the 38th are
+// ignored. A line that is not a whole number raises ConversionError; the lines before
+// it keep their values. A file that exists but cannot be read raises FileError.
 SizesFile readWindowSizes(const QString& path);
 // Writes the 38 values of the pairs; raises FileError when the file cannot be written
 // (an existing file then stays as it was).

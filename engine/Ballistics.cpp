@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "FastF4.h"
 #include "Number.h"
+#include "ShotChecks.h"
 #include "ShotStore.h"
 
 #include <algorithm>
@@ -85,10 +86,10 @@ bool flyPass(SearchState& s, const SearchKey& k, Number limit, long& steps) {
     while (s.xs <= limit) {
         if (fastPaths && searchKindsSettled(s, k))
             return flyPassFast(s, k, limit, steps, exactEvery);
-        if (searchStep(s, k) != PassEnd::Going)
-            return false;
         if (++steps > ballistics::kMaxSearchSteps)
             throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
+        if (searchStep(s, k) != PassEnd::Going)
+            return false;
     }
     return true;
 }
@@ -101,6 +102,10 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
     const Number startY = (-key.sightHeight) / I(12);
     const Number limit = (I(key.zeroRange) * key.unitFactor) * I(3);
     const double stopStep = 0.01 / 60 * kPi / 180;
+    // A pass that takes no step never turns the angle step, so the search would
+    // walk the angle forever.
+    if (!(limit > I(0)))
+        throw BallisticsError(BallisticsError::Reason::ZeroRange);
 
     SearchState s;
     s.t = I(0);
@@ -113,9 +118,13 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
     s.da = D(0.244346095);
     s.drag = key.drag;
 
+    // Both counts cover every pass and every step, whatever ends them.
+    long passes = 0;
     long steps = 0;
     bool reached = true;
     while (s.done == 0) {
+        if (++passes > ballistics::kMaxSearchPasses)
+            throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
         const double sinA = std::sin(s.angle.toDouble());
         const double cosA = std::cos(s.angle.toDouble());
         s.vy = mv * D(sinA);
@@ -268,20 +277,13 @@ void calculate() {
     const std::int32_t zeroRange = st.iZeroRange;
     const std::int32_t targetRange = st.iTargetRange;
 
-    if (mvInt <= 0)
-        throw BallisticsError(Reason::MuzzleVelocity);
-    if (bcw <= I(0))
-        throw BallisticsError(Reason::BallisticCoeff);
-    if (pressure <= I(0))
-        throw BallisticsError(Reason::Pressure);
-
     // Steps 2 to 6: the coefficient corrected for the air.
     Number fa, tstd, ft, pstd, fp, vpw, fr, cd;
     try {
         const double a = static_cast<float>(alt.toDouble());
         fa = ((D(-4e-15 * (a * a * a) + 4e-10 * (a * a)) - (D(3e-05) * alt)) + I(1));
         if (fa <= I(0))
-            throw BallisticsError(Reason::Altitude);
+            throw BallisticsError(Reason::Atmosphere);
         fa = I(1) / fa;
 
         tstd = (QF4(-0.0036) * alt) + I(59);
@@ -485,6 +487,7 @@ void clearSearchMemo() {
 } // namespace ballistics
 
 void CalculateBallistics() {
+    checkShotInputs(store());
     try {
         calculate();
     } catch (const NumberError&) {

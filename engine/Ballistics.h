@@ -8,10 +8,10 @@
 //   velocity, energy, time, drop, path, drift, lead, MOA -> store
 //
 // The whole call works on local copies and writes the store at the end, so a call
-// that raises leaves the store exactly as it was. It raises BallisticsError for
-// inputs it cannot compute (muzzle velocity, coefficient or pressure not above 0,
-// an altitude without air) and for a shot it cannot finish (the zero or the target
-// is out of reach); every loop is bounded.
+// that raises leaves the store exactly as it was. It first checks every input
+// against its range (ShotChecks.h) and raises BallisticsError naming the first one
+// outside; it raises it too for a shot it cannot finish (the zero or the target is
+// out of reach). Every loop is bounded by a count of what it does.
 
 #include <cstdint>
 
@@ -26,6 +26,8 @@ namespace ballistics {
 inline constexpr double kMaxFlightSeconds = 60.0;
 inline constexpr long kMaxMainSteps = 2'000'000;
 inline constexpr long kMaxSearchSteps = 10'000'000;
+// A search that converges takes a few tens of passes (17 halvings of the step).
+inline constexpr long kMaxSearchPasses = 1000;
 
 // Forgets the remembered zero search (tests and benchmarks that time the search).
 void clearSearchMemo();

@@ -1,5 +1,7 @@
 #include "Errors.h"
 
+#include "ShotChecks.h"
+
 namespace {
 
 QString numberText(NumberError::Reason reason) {
@@ -14,17 +16,54 @@ QString numberText(NumberError::Reason reason) {
     return {};
 }
 
+// The range message of each engine input: %1 is the low end of its range, %2 the
+// high end (ShotChecks.h).
+struct InputText {
+    BallisticsError::Reason input;
+    const char* text;
+};
+
+constexpr InputText kInputTexts[] = {
+    {BallisticsError::Reason::MuzzleVelocity, "The muzzle velocity must be greater than %1."},
+    {BallisticsError::Reason::BallisticCoeff,
+     "The ballistic coefficient must be greater than %1 (also after it is corrected for the air) "
+     "and at most %2."},
+    {BallisticsError::Reason::BulletWeight, "The bullet weight must be between %1 and %2 grains."},
+    {BallisticsError::Reason::SightHeight, "The sight height must be between %1 and %2 inches."},
+    {BallisticsError::Reason::FiringAngle, "The firing angle must be between %1 and %2 degrees."},
+    {BallisticsError::Reason::TargetRange,
+     "The target range must be between %1 and %2 yards or metres."},
+    {BallisticsError::Reason::ZeroRange,
+     "The zero range must be between %1 and %2 yards or metres."},
+    {BallisticsError::Reason::RangeUnitFactor,
+     "The range unit factor must be between %1 and %2 yards per unit."},
+    {BallisticsError::Reason::Temperature,
+     "The temperature must be between %1 and %2 degrees fahrenheit."},
+    {BallisticsError::Reason::Altitude, "The altitude must be between %1 and %2 feet."},
+    {BallisticsError::Reason::Pressure, "The barometric pressure must be between %1 and %2 In Hg."},
+    {BallisticsError::Reason::Humidity, "The humidity must be between %1 and %2 percent."},
+    {BallisticsError::Reason::WindSpeed, "The wind speed must be between %1 and %2 Mph."},
+    {BallisticsError::Reason::WindDirection,
+     "The wind direction must be between %1 and %2 degrees."},
+    {BallisticsError::Reason::TargetSpeed,
+     "The moving target speed must be between %1 and %2 ft/s."},
+};
+
+QString limitText(double limit) {
+    return QString::number(limit, 'g', 12);
+}
+
 QString ballisticsText(BallisticsError::Reason reason) {
+    for (const InputText& input : kInputTexts) {
+        if (input.input != reason)
+            continue;
+        const ShotInputRange* range = shotInputRange(reason);
+        QString text = QString::fromLatin1(input.text).arg(limitText(range->low));
+        if (range->high != kNoUpperLimit)
+            text = text.arg(limitText(range->high));
+        return text;
+    }
     switch (reason) {
-    case BallisticsError::Reason::MuzzleVelocity:
-        return QStringLiteral("The muzzle velocity must be greater than 0.");
-    case BallisticsError::Reason::BallisticCoeff:
-        return QStringLiteral("The ballistic coefficient must be greater than 0 "
-                              "(also after it is corrected for the air).");
-    case BallisticsError::Reason::Pressure:
-        return QStringLiteral("The barometric pressure must be greater than 0.");
-    case BallisticsError::Reason::Altitude:
-        return QStringLiteral("The altitude is too high: the air cannot be computed there.");
     case BallisticsError::Reason::Atmosphere:
         return QStringLiteral("The atmospheric conditions cannot be computed: "
                               "check temperature, pressure, humidity and altitude.");
@@ -36,8 +75,9 @@ QString ballisticsText(BallisticsError::Reason reason) {
         return QStringLiteral("Out of range: the bullet cannot reach this range with this "
                               "load.\r\rCheck the ranges, the firing angle, the muzzle velocity "
                               "and the ballistic coefficient.");
+    default:
+        return {};
     }
-    return {};
 }
 
 } // namespace

@@ -38,10 +38,23 @@ private:
 class BallisticsError : public QuarnError {
 public:
     enum class Reason {
-        MuzzleVelocity,   // muzzle velocity not above 0
-        BallisticCoeff,   // coefficient (or its corrected value) not above 0
-        Pressure,         // barometric pressure not above 0
-        Altitude,         // altitude factor not above 0
+        // An input outside the range the engine computes; ShotChecks.h gives each range.
+        MuzzleVelocity,
+        BallisticCoeff, // also a coefficient that the air correction takes to 0
+        BulletWeight,
+        SightHeight,
+        FiringAngle,
+        TargetRange,
+        ZeroRange,
+        RangeUnitFactor,
+        Temperature,
+        Altitude,
+        Pressure,
+        Humidity,
+        WindSpeed,
+        WindDirection,
+        TargetSpeed,
+        // The shot itself.
         Atmosphere,       // the air terms divide by zero or overflow
         ZeroOutOfRange,   // no bore angle brings the bullet back to the zero range
         TargetOutOfRange, // the bullet stops, turns back or takes too long

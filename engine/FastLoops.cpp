@@ -151,6 +151,9 @@ bool searchPassOnRaw(SearchState& s, const SearchKey& k, Number limit, long& ste
     RawSearch r = rawSearch(s);
     unsigned cell = 0; // of the last square of the speed in the power tables
     while (r.pos[0] <= limitCount) {
+        // Every step counts, the last of a pass too, as in the exact loop.
+        if (++steps > ballistics::kMaxSearchSteps)
+            throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
         // searchStep's operations, in its order.
         const Pair vel1 = r.vel;
         const double square = fastf4::speedSquareOfCounts(vel1);
@@ -187,8 +190,6 @@ bool searchPassOnRaw(SearchState& s, const SearchKey& k, Number limit, long& ste
                 reached = false;
                 break;
             }
-            if (++steps > ballistics::kMaxSearchSteps)
-                throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
             r = rawSearch(s);
             continue;
         }
@@ -203,8 +204,6 @@ bool searchPassOnRaw(SearchState& s, const SearchKey& k, Number limit, long& ste
             reached = false;
             break;
         }
-        if (++steps > ballistics::kMaxSearchSteps)
-            throw BallisticsError(BallisticsError::Reason::ZeroOutOfRange);
     }
     if (reached)
         save(r, s, bc);

@@ -131,9 +131,13 @@ std::int32_t Number::toInt() const {
     case Kind::Integer:
         return i_;
     case Kind::Double: {
-        if (!std::isfinite(d_))
+        // Compared as a double before any cast: a value beyond the 64-bit range (or
+        // NaN) has no integer to become, and casting it would be undefined.
+        const double rounded = std::nearbyint(d_);
+        if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+              rounded <= std::numeric_limits<std::int32_t>::max()))
             f4detail::throwOverflow();
-        return f4detail::checkedInt(static_cast<std::int64_t>(std::nearbyint(d_)));
+        return static_cast<std::int32_t>(rounded);
     }
     case Kind::F4:
         return f4detail::checkedInt(f4detail::roundDiv(c_, f4detail::kScale));

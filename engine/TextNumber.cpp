@@ -233,7 +233,10 @@ double toFloat(const QString& text, const QLocale& locale) {
     bool ok = !s.empty();
     if (ok) {
         const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        ok = ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(value);
+        // Only zero and normal doubles: a text too small for a normal double is
+        // refused like one too large, whether it would round to a subnormal or to 0.
+        ok =
+            ec == std::errc() && ptr == s.data() + s.size() && (value == 0 || std::isnormal(value));
     }
     if (!ok)
         throw ConversionError(ConversionError::Target::Float, text);

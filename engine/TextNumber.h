@@ -5,8 +5,10 @@
 // Parsing is strict and follows the user's locale (QLocale()): a whole-number field
 // takes an optional sign and digits that fit 32 bits; a decimal field takes the
 // locale's decimal separator and an optional exponent; group separators, "inf" and
-// "nan" are refused. A refused text raises ConversionError with the platform's
-// message ("'%s' is not a valid integer value" / "... floating point value").
+// "nan" are refused, and so is every value outside the normal doubles (beyond
+// 1.797e308, or not zero and below 2.2250738585072014e-308 in magnitude). A refused text raises
+// ConversionError with the platform's message ("'%s' is not a valid integer value" / "... floating
+// point value").
 //
 // Formatting implements the display patterns "####", "0.00", "0.000" and "0", and
 // the graph's "#", "#.0", "#.#0", "#.##0" and "0.0": a Double is first turned into its

@@ -92,7 +92,9 @@ TfrmGraphTrajectory::TfrmGraphTrajectory(QWidget* parent)
 TfrmGraphTrajectory::~TfrmGraphTrajectory() = default;
 
 void TfrmGraphTrajectory::createChart() {
-    auto* c = new QChart;
+    // The chart the view was made with: a chart handed over by setChart would leave
+    // this one to nobody.
+    QChart* c = ui->Chart1->chart();
     c->setBackgroundBrush(Qt::white);
     c->setBackgroundRoundness(3);
     c->setDropShadowEnabled(false);
@@ -123,7 +125,6 @@ void TfrmGraphTrajectory::createChart() {
         s->attachAxis(axisLeft_);
         *series[i] = s;
     }
-    ui->Chart1->setChart(c);
     ui->Chart1->setRenderHint(QPainter::Antialiasing);
     Series1Marks = new ChartValueMarks(c, Series1);
     setLeftAxisValueFormat(QStringLiteral("#.0"));

@@ -16,8 +16,17 @@ struct StatementFinalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+DatabaseError::Cause causeOf(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? DatabaseError::Cause::InUse
+                                                              : DatabaseError::Cause::Other;
+}
+
 [[noreturn]] void fail(sqlite3* db) {
-    throw DatabaseError(QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
+    if (!db)
+        throw DatabaseError(QStringLiteral("out of memory"));
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)),
+                        causeOf(sqlite3_extended_errcode(db)));
 }
 
 // Prepares the first statement of `sql` and refuses any further statement after it
@@ -87,7 +96,7 @@ Database::Database(const QString& path, Mode mode) {
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        throw DatabaseError(message);
+        throw DatabaseError(message, causeOf(rc));
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     db_ = db;
@@ -161,7 +170,7 @@ void Database::execScript(const QString& sql) {
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw DatabaseError(message);
+        throw DatabaseError(message, causeOf(sqlite3_extended_errcode(db)));
     }
 }
 

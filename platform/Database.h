@@ -19,7 +19,15 @@ struct sqlite3;
 
 class DatabaseError : public QuarnError {
 public:
-    using QuarnError::QuarnError;
+    enum class Cause { Other, InUse };
+    explicit DatabaseError(const QString& message, Cause cause = Cause::Other)
+        : QuarnError(message), cause_(cause) {}
+    // Another connection or program holds the file locked (SQLite's BUSY or LOCKED,
+    // after the busy timeout): the file itself is sound.
+    bool inUse() const { return cause_ == Cause::InUse; }
+
+private:
+    Cause cause_;
 };
 
 // A null QString binds NULL; tables that hold texts get an empty text instead.

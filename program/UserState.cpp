@@ -3,6 +3,7 @@
 #include "AtmosphericConditions.h"
 #include "CompareLoads.h"
 #include "MainWindow.h"
+#include "RestoredSettings.h"
 #include "Settings.h"
 #include "WindowRegistry.h"
 
@@ -153,4 +154,8 @@ QStringList UserStateRow::collect(const QStringList& asRead) const {
     for (int i = 0; i < kUserSettingsColumns; ++i)
         values << collectColumn(columns[static_cast<std::size_t>(i)], asRead.value(i));
     return values;
+}
+
+QStringList UserStateRow::repair(QStringList& values) const {
+    return repairUserSettings(values);
 }

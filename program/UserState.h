@@ -11,4 +11,5 @@ class UserStateRow : public UserStatePlaces {
 public:
     void apply(const QStringList& values) override;
     QStringList collect(const QStringList& asRead) const override;
+    QStringList repair(QStringList& values) const override;
 };

@@ -73,7 +73,7 @@ void TfrmAddEditGun::CheckValues() {
         return rejectEntry(
             ui->txtGW, QStringLiteral("Gun Weight cannot be nothing! (Must be 0.5 and 100 lbs)"));
     const double weight = textnum::toFloat(ui->txtGW->text());
-    if (weight < 0.5 || weight > 100)
+    if (weight < kMinGunWeight || weight > kMaxGunWeight)
         rejectEntry(
             ui->txtGW,
             QStringLiteral("Gun Weight invalid or out of range! (Must be 0.5 and 100 lbs)"));
@@ -82,7 +82,7 @@ void TfrmAddEditGun::CheckValues() {
             ui->txtSH,
             QStringLiteral("Sight Height cannot be nothing! (Between -12 and 12 inches)"));
     const double height = textnum::toFloat(ui->txtSH->text());
-    if (height == 0 || height < -12 || height > 12)
+    if (height == 0 || height < -kMaxSightHeight || height > kMaxSightHeight)
         rejectEntry(ui->txtSH, QStringLiteral("Sight Height invalid or out of range! (Must be "
                                               "between -12 and 12 inches)"));
 }

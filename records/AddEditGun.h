@@ -27,6 +27,10 @@ public:
     // The checks of a save: each failure shows its message, focuses its field and
     // sets bInvalidEntry. A number field holding no number raises ConversionError.
     void CheckValues();
+    // Their limits, inclusive; a sight height of 0 is refused too.
+    static constexpr double kMinGunWeight = 0.5;
+    static constexpr double kMaxGunWeight = 100;
+    static constexpr double kMaxSightHeight = 12;
     void btnCancelAEClick();
     void btnPrintNowClick();
 

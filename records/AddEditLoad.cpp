@@ -139,15 +139,15 @@ void TfrmAddEditLoad::CheckValues() {
             return rejectEntry(r.field, QString::fromLatin1(r.message));
 
     const std::int32_t weight = textnum::toInt(ui->txtBW->text());
-    if (weight < 5 || weight > 2000)
+    if (weight < kMinBulletWeight || weight > kMaxBulletWeight)
         rejectEntry(ui->txtBW, QStringLiteral("Bullet Weight entered invalid or out of range! "
                                               "(Between 5-2000gr)"));
     const std::int32_t velocity = textnum::toInt(ui->txtMV->text());
-    if (velocity < 300 || velocity > 4500)
+    if (velocity < kMinMuzzleVelocity || velocity > kMaxMuzzleVelocity)
         rejectEntry(ui->txtMV, QStringLiteral("Muzzle Velocity entered invalid or out of range! "
                                               "(Between 300-4500fps)"));
     const double coefficient = textnum::toFloat(ui->txtBC->text());
-    if (coefficient < 0.001)
+    if (coefficient < kMinBallisticCoefficient || coefficient > kMaxBallisticCoefficient)
         rejectEntry(ui->txtBC, QStringLiteral("Ballistic Coefficient invalid or out of range!"));
 }
 

@@ -31,6 +31,14 @@ public:
     // The checks of a save: each failure shows its message, focuses its field and
     // sets bInvalidEntry. A number field holding no number raises ConversionError.
     void CheckValues();
+    // Their limits, inclusive. No coefficient above 2 exists (the library's largest is
+    // about 1.2); a larger one is a typing error that would fly the bullet without drag.
+    static constexpr std::int32_t kMinBulletWeight = 5;
+    static constexpr std::int32_t kMaxBulletWeight = 2000;
+    static constexpr std::int32_t kMinMuzzleVelocity = 300;
+    static constexpr std::int32_t kMaxMuzzleVelocity = 4500;
+    static constexpr double kMinBallisticCoefficient = 0.001;
+    static constexpr double kMaxBallisticCoefficient = 2;
     void btnCancelAEClick();
     void btnPrintNowClick();
     void btnSearchABDBClick();

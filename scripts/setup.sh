@@ -7,19 +7,33 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    if [ "$(id -u)" -eq 0 ]; then
+# With --fuzzing (./test.sh): clang and its libFuzzer runtime as well, for the fuzz
+# targets. They are optional: without them the fuzz run is skipped.
+optional=()
+[ "${1:-}" = "--fuzzing" ] && optional=(clang libclang-rt-14-dev)
+
+not_installed() {
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+    done
+}
+mapfile -t missing < <(not_installed "${packages[@]}")
+mapfile -t missing_optional < <(not_installed "${optional[@]}")
+if [ "$(id -u)" -eq 0 ] && ((${#missing[@]} + ${#missing_optional[@]})); then
+    export DEBIAN_FRONTEND=noninteractive
+    if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    else
-        echo "Missing packages (run as root to install them): ${missing[*]}" >&2
     fi
+    if ((${#missing_optional[@]})); then
+        echo "Installing (optional): ${missing_optional[*]}"
+        { ((${#missing[@]})) || apt-get update -qq; } &&
+            apt-get install -y -qq --no-install-recommends "${missing_optional[@]}" ||
+            echo "Optional packages not installed: ${missing_optional[*]}" >&2
+    fi
+elif ((${#missing[@]})); then
+    echo "Missing packages (run as root to install them): ${missing[*]}" >&2
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -63,17 +63,18 @@ TEST_F(Layout, TheClientAreaBelowTheMenuBarIsTheSizePairsSize) {
               QPoint(0, main.menuBar()->height()));
     EXPECT_EQ(main.clientAreaSize(), QSize(774, 612));
 
-    // A stored pair: client height on line 1, client width on line 2.
-    QByteArray file = "600\n801\n";
+    // A stored pair: client height on line 1, client width on line 2 (within the
+    // offscreen desktop of 800 by 600).
+    QByteArray file = "500\n701\n";
     for (int line = 2; line < kSettingsFileLines; ++line)
         file += "300\n";
     writeSettingsFile(file);
     main.FormShow();
     QApplication::processEvents();
-    EXPECT_EQ(main.centralWidget()->size(), QSize(801, 600));
+    EXPECT_EQ(main.centralWidget()->size(), QSize(701, 500));
     ASSERT_TRUE(main.FormCloseQuery());
     EXPECT_TRUE(settingsFileBytes().startsWith("\xEF\xBB\xBF"
-                                               "600\n801\n"));
+                                               "500\n701\n"));
 }
 
 // Fonts, the right-hand column, the picture and the fixed sizes all follow the window,

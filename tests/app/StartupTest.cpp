@@ -29,17 +29,17 @@ const QString kDatabaseMessage =
     QStringLiteral("Your gun/load database is missing or corrupted\r\rRe-install Quarn! or use "
                    "your backup database to restore your gun/loads");
 
-// settings.dat of `lines` values: line i (from 0) holds 600 + i for a height, 800 + i
-// for a width.
+// settings.dat of `lines` values: line i (from 0) holds 300 + i for a height, 400 + i
+// for a width (all within the offscreen desktop of 800 by 600).
 QByteArray settingsBytes(int lines, const QByteArray& lineEnd = "\n", bool bom = true) {
     QByteArray bytes = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (int i = 0; i < lines; ++i)
-        bytes += QByteArray::number(i % 2 == 0 ? 600 + i : 800 + i) + lineEnd;
+        bytes += QByteArray::number(i % 2 == 0 ? 300 + i : 400 + i) + lineEnd;
     return bytes;
 }
 
 WindowSize pairFromFile(int pair) {
-    return {600 + 2 * pair, 800 + 2 * pair + 1};
+    return {300 + 2 * pair, 400 + 2 * pair + 1};
 }
 
 class Startup : public AppFixture {
@@ -162,15 +162,6 @@ TEST_F(Startup, MetresSetTheFactorAndTheirMenuItem) {
     EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Metres:"));
 }
 
-// Another unit name keeps the factor that the row restored, as its text.
-TEST_F(Startup, AnotherUnitNameKeepsTheStoredFactor) {
-    setSetting("units", QStringLiteral("Furlongs"));
-    setSetting("switchunits", QStringLiteral("1.5"));
-    main.FormShow();
-    EXPECT_TRUE(store().vRangeUnitFactor == Tagged::text(QStringLiteral("1.5")));
-    EXPECT_TRUE(control<QAction>(main, "mnuYards")->isChecked()); // as the layout has it
-}
-
 struct SpeedCase {
     const char* unitCode;
     const char* speed;
@@ -246,9 +237,25 @@ TEST_F(Startup, ReadsSettingsFileWithOrWithoutByteOrderMark) {
             EXPECT_TRUE(fake.messages.isEmpty());
             for (int pair = 0; pair < kWindowSizePairs; ++pair)
                 EXPECT_EQ(store().WindowSizes[pair], pairFromFile(pair)) << pair;
-            EXPECT_EQ(main.clientAreaSize(), QSize(801, 600)); // width line 2, height line 1
+            EXPECT_EQ(main.clientAreaSize(), QSize(401, 300)); // width line 2, height line 1
         }
     }
+}
+
+// A main window pair far beyond the screen (once a crash in the text layout, or
+// gigabytes and many seconds) starts at the default size, and the default is what
+// the next close writes back.
+TEST_F(Startup, AHugeMainWindowPairStartsAtTheDefaultSize) {
+    QByteArray bytes = settingsBytes(38);
+    bytes.replace("300\n401\n", "2147483647\n100000\n");
+    writeSettingsFile(bytes);
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(main.clientAreaSize(), QSize(774, 612));
+    EXPECT_EQ(store().WindowSizes[1], pairFromFile(1));
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(readTextLines(folder.path(QStringLiteral("settings.dat"))).mid(0, 2),
+              (QStringList{"612", "774"}));
 }
 
 // Lines after the 38th are ignored; the next close writes 38.
@@ -269,7 +276,7 @@ TEST_F(Startup, AShortSettingsFileEndsTheSequenceQuietly) {
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(store().WindowSizes[0], pairFromFile(0));
     EXPECT_EQ(store().WindowSizes[3], pairFromFile(3));
-    EXPECT_EQ(store().WindowSizes[4], (WindowSize{608, 351})); // line 9 only
+    EXPECT_EQ(store().WindowSizes[4], (WindowSize{308, 351})); // line 9 only
     EXPECT_EQ(store().WindowSizes[5], defaultWindowSizes()[5]);
     EXPECT_EQ(main.size(), before);
     EXPECT_NE(text("lblShowVel"), QStringLiteral("0")); // the calculation still ran
@@ -280,7 +287,7 @@ TEST_F(Startup, AShortSettingsFileEndsTheSequenceQuietly) {
 // finds a complete file.
 TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
     QByteArray bytes = settingsBytes(38);
-    bytes.replace("604\n", "60,4\n");
+    bytes.replace("304\n", "30,4\n");
     writeSettingsFile(bytes);
     setSetting("targetsize", QStringLiteral("33")); // written back as 10 when the row is saved
     main.FormShow();
@@ -289,7 +296,7 @@ TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
     EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("10"));
     const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
     ASSERT_EQ(lines.size(), 38);
-    EXPECT_EQ(lines[2], QStringLiteral("602")); // read before the bad line
+    EXPECT_EQ(lines[2], QStringLiteral("302")); // read before the bad line
     EXPECT_EQ(lines[5], QStringLiteral("530")); // a default from the bad line on
     resetWindowSizes();
     EXPECT_EQ(readWindowSizes(folder.path(QStringLiteral("settings.dat"))), SizesFile::Complete);
@@ -313,13 +320,51 @@ TEST_F(Startup, ARowAppliedInPartIsNotWrittenBack) {
 
 TEST_F(Startup, AMissingDatabaseIsReportedOnceAndNotCreated) {
     QFile::remove(folder.path(QStringLiteral("mydata.sqlite")));
+    const QString atRange = text("lblAtWhatRange");
     main.FormShow();
     EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("mydata.sqlite"))));
-    // Start-up goes on with what the controls hold: the fixture's load computes.
-    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 1000 Yards:"));
+    // Without the user's state start-up does not calculate.
+    EXPECT_EQ(text("lblAtWhatRange"), atRange);
     EXPECT_TRUE(main.FormCloseQuery());
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("mydata.sqlite"))));
+}
+
+// With a damaged database the fields keep their empty layout texts: the window stays
+// empty, and the database's message is the only one (no "'' is not a valid integer
+// value" from a calculation of nothing).
+TEST_F(Startup, ADamagedDatabaseLeavesTheWindowEmptyWithOneMessage) {
+    QFile file(folder.path(QStringLiteral("mydata.sqlite")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    for (const char* field :
+         {"txtmuzzlevelocity", "txtballisticcoefficient", "txtbulletweight", "txtsightheight"})
+        setText(field, QString());
+    for (const char* field : {"txtTemperature", "txtAltitude", "txtpressure", "txtHumidity",
+                              "txtwindspeed", "txtWindDirection"})
+        setAtmosphere(field, QString());
+    const QStringList before = figures();
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
+    EXPECT_EQ(figures(), before);
+}
+
+// A database that another program holds locked is not called missing or corrupted:
+// restoring a backup over it would lose the user's records. Nothing of the row is
+// written over it at exit.
+TEST_F(Startup, ALockedDatabaseIsReportedAsInUse) {
+    Database holder(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    main.FormShow();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(
+        QStringLiteral("Your gun/load database is in use by another program")))
+        << fake.messages[0].toStdString();
+    holder.exec(QStringLiteral("ROLLBACK"));
+    setText("txtTargetRange", QStringLiteral("321"));
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("100"));
 }
 
 TEST_F(Startup, ADamagedDatabaseIsReported) {
@@ -347,14 +392,14 @@ TEST_F(Startup, ATableWithoutARowAppliesNothing) {
 TEST_F(Startup, ReservedValuesComeBackUnchanged) {
     setSetting("uc", QStringLiteral("kept 'as is'"));
     QByteArray bytes = settingsBytes(38);
-    bytes.replace("628\n", "-7\n"); // line 29
+    bytes.replace("328\n", "-7\n"); // line 29
     writeSettingsFile(bytes);
     main.FormShow();
     ASSERT_TRUE(main.FormCloseQuery());
     EXPECT_EQ(savedSetting("uc"), QStringLiteral("kept 'as is'"));
     const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
     EXPECT_EQ(lines.value(28), QStringLiteral("-7"));
-    EXPECT_EQ(lines.value(29), QStringLiteral("829"));
+    EXPECT_EQ(lines.value(29), QStringLiteral("429"));
 }
 
 } // namespace

@@ -317,9 +317,40 @@ TEST_F(SettingsFile, WritesEveryPairAsDecimalLinesWithByteOrderMarkAndLineFeeds)
     expected += "-3\n0\n";
     EXPECT_EQ(settingsFileBytes(), expected);
 
+    // Read back, sizes no window can have give the window's default.
     resetWindowSizes();
     EXPECT_EQ(readWindowSizes(path), SizesFile::Complete);
-    EXPECT_EQ(store().WindowSizes[sizepair::ClicksZero], (WindowSize{-3, 0}));
+    EXPECT_EQ(store().WindowSizes[sizepair::ClicksZero],
+              defaultWindowSizes()[sizepair::ClicksZero]);
+}
+
+// Each value outside the available desktop (800 by 600 offscreen) or below the
+// smallest size gives its own default; the values beside it are kept. The default
+// itself always passes, even where it exceeds the desktop (the graph's 817 wide).
+TEST_F(SettingsFile, SizesBeyondTheDesktopOrTooSmallGiveTheDefault) {
+    const QString path = folder.path(QStringLiteral("settings.dat"));
+    resetWindowSizes();
+    store().WindowSizes[sizepair::MainWindow] = {2147483647, 100000};
+    store().WindowSizes[sizepair::AddEditGun] = {32767, 500};
+    store().WindowSizes[sizepair::AddEditLoad] = {600, 801};
+    store().WindowSizes[sizepair::Atmosphere] = {99, 0};
+    store().WindowSizes[sizepair::BackupRestore] = {-5, 100};
+    store().WindowSizes[sizepair::GraphTrajectory] = {570, 817};
+    writeWindowSizes(path);
+
+    resetWindowSizes();
+    store().WindowSizes[sizepair::MainWindow] = {1, 1};
+    EXPECT_EQ(readWindowSizes(path), SizesFile::Complete);
+    const auto& defaults = defaultWindowSizes();
+    EXPECT_EQ(store().WindowSizes[sizepair::MainWindow], defaults[sizepair::MainWindow]);
+    EXPECT_EQ(store().WindowSizes[sizepair::AddEditGun],
+              (WindowSize{defaults[sizepair::AddEditGun].clientHeight, 500}));
+    EXPECT_EQ(store().WindowSizes[sizepair::AddEditLoad],
+              (WindowSize{600, defaults[sizepair::AddEditLoad].clientWidth}));
+    EXPECT_EQ(store().WindowSizes[sizepair::Atmosphere], defaults[sizepair::Atmosphere]);
+    EXPECT_EQ(store().WindowSizes[sizepair::BackupRestore],
+              (WindowSize{defaults[sizepair::BackupRestore].clientHeight, 100}));
+    EXPECT_EQ(store().WindowSizes[sizepair::GraphTrajectory], (WindowSize{570, 817}));
 }
 
 TEST_F(SettingsFile, MissingEmptyShortAndBadFiles) {

@@ -206,7 +206,8 @@ TEST_F(MVWindow, AnEngineFailureShowsItsMessageAndGivesEverythingBack) {
     ASSERT_TRUE(isEnabled(mvWindow, "btnApplyFoundMV"));
     store().vPressure = D(0);
     findMV("100 and 200", "-4");
-    EXPECT_EQ(fake.messages, QStringList{"The barometric pressure must be greater than 0."});
+    EXPECT_EQ(fake.messages,
+              QStringList{"The barometric pressure must be between 5 and 40 In Hg."});
     EXPECT_EQ(text(mvWindow, "lblShowActualVelocity"), "");
     EXPECT_FALSE(isEnabled(mvWindow, "btnApplyFoundMV"));
     EXPECT_EQ(store().iTargetRange, 1000);

@@ -150,6 +150,11 @@ const Shot kShots[] = {
     {"TargetOutOfReach",
      {"iMuzzleVelocity=1200", "vBallisticCoefficient=0.12", "iTargetRange=2500"}},
     {"ZeroOutOfReach", {"iMuzzleVelocity=300", "vBallisticCoefficient=0.1", "iZeroRange=400"}},
+    // Once an endless search: a zero bound below 0 with the sight below the bore.
+    {"NegativeZeroBound", {"vSightHeight=-1.5", "iZeroRange=-1"}, {}, runSingleCall},
+    // The sight far below or above the bore: the search walks the angle a long way.
+    {"FarBelowTheBoreAtOneYard", {"vSightHeight=-100", "iZeroRange=1", "iTargetRange=300"}},
+    {"FarAboveTheBoreAtOneYard", {"vSightHeight=100", "iZeroRange=1", "iTargetRange=300"}},
 };
 
 enum class Way { Exact, Fast, FastWithEveryThirdStepExact };

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -141,6 +142,23 @@ TEST(NumberToInt, RoundsHalfToEven) {
     EXPECT_EQ(D(2.5).toInt(), 2);
     EXPECT_EQ(D(3.5).toInt(), 4);
     EXPECT_EQ(f4c(-25000).toInt(), -2);
+}
+
+// Doubles beyond the 32-bit range are an overflow, including those no 64-bit
+// integer holds (a cast of those would be undefined).
+TEST(NumberToInt, OutsideTheIntegerRangeIsAnOverflow) {
+    EXPECT_EQ(D(2147483647.4).toInt(), 2147483647);
+    EXPECT_EQ(D(-2147483648.5).toInt(), -2147483647 - 1);
+    for (double d :
+         {2147483647.5, -2147483649.0, 9223372036854775808.0, -9.3e18, 1e300,
+          std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        try {
+            (void)D(d).toInt();
+            ADD_FAILURE() << "converted " << d;
+        } catch (const NumberError& e) {
+            EXPECT_EQ(e.reason(), NumberError::Reason::Overflow) << d;
+        }
+    }
 }
 
 } // namespace

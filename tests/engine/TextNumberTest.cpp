@@ -162,6 +162,19 @@ TEST_F(PinnedLocale, DecimalsAreStrict) {
     }
 }
 
+// One rule at the small end: zero and the normal doubles pass, everything between
+// them is refused, whether it would round to a subnormal or to zero.
+TEST_F(PinnedLocale, DecimalsBelowTheNormalDoublesAreRefused) {
+    EXPECT_EQ(textnum::toFloat(QStringLiteral("2.2250738585072014e-308")), 0x1p-1022);
+    EXPECT_EQ(textnum::toFloat(QStringLiteral("-2.2250738585072014e-308")), -0x1p-1022);
+    EXPECT_EQ(textnum::toFloat(QStringLiteral("0e-400")), 0.0);
+    EXPECT_EQ(textnum::toFloat(QStringLiteral("-0")), 0.0);
+    for (const char* bad : {"4.9e-324", "2e-324", "2.5e-324", "1e-310", "-1e-310",
+                            "2.2250738585072e-308", "1e-400"}) {
+        EXPECT_THROW(textnum::toFloat(QString::fromLatin1(bad)), ConversionError) << bad;
+    }
+}
+
 TEST_F(PinnedLocale, GeneralTextOfNumbers) {
     EXPECT_EQ(textnum::toText(Number::fromCount(15000)), QStringLiteral("1.5"));
     EXPECT_EQ(textnum::toText(D(0.462)), QStringLiteral("0.462"));

@@ -148,7 +148,24 @@ TEST_F(DatabaseTest, AFileThatIsNotADatabaseFailsOnFirstUse) {
         FAIL() << "a damaged file was read";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("file is not a database"));
+        EXPECT_FALSE(error.inUse());
     }
+}
+
+// A file that another connection holds locked is sound; the error says it is in use
+// (after the busy timeout of a few seconds).
+TEST_F(DatabaseTest, AFileLockedElsewhereIsInUse) {
+    Database holder(path, Database::Mode::ReadWrite);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    Database reader(path, Database::Mode::ReadOnly);
+    try {
+        allRows(reader);
+        FAIL() << "a locked file was read";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.inUse()) << error.message().toStdString();
+    }
+    holder.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(allRows(reader).size(), 1u);
 }
 
 TEST_F(DatabaseTest, MovedFromConnectionIsClosed) {

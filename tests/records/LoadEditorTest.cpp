@@ -61,7 +61,7 @@ struct CheckCase {
 
 const CheckCase kCheckCases[] = {
     {"LowestValues", "Load", "5", "300", "0.001", {}, ""},
-    {"HighestValues", "Load", "2000", "4500", "12.5", {}, ""},
+    {"HighestValues", "Load", "2000", "4500", "2", {}, ""},
     {"NoDescriptionWhateverElse",
      "",
      "4",
@@ -97,6 +97,9 @@ const CheckCase kCheckCases[] = {
     {"CoefficientZero", "Load", "150", "2800", "0", {kCoefficientRange}, "txtBC"},
     {"CoefficientBelow", "Load", "150", "2800", "0.0009", {kCoefficientRange}, "txtBC"},
     {"CoefficientNegative", "Load", "150", "2800", "-0.4", {kCoefficientRange}, "txtBC"},
+    // No bullet has a coefficient above 2; 12.5 is a slip of the decimal point.
+    {"CoefficientAboveTwo", "Load", "150", "2800", "2.0001", {kCoefficientRange}, "txtBC"},
+    {"CoefficientOfADecimalSlip", "Load", "150", "2800", "12.5", {kCoefficientRange}, "txtBC"},
     {"ThreeRangeMessages",
      "Load",
      "4",
