@@ -309,7 +309,9 @@ void flightOnRaw(Flight& f, const FlightRules& k, Number limit, long until, Forc
             decided &= roundNear<8>((-q * invBc) * count, dv);
         }
         Pair a, b, h;
-        ok &= mulCounts(dv, dt, a) & mulCounts(gravity, dt, b);
+        const bool exactA = mulCounts(dv, dt, a);
+        const bool exactB = mulCounts(gravity, dt, b);
+        ok &= exactA & exactB;
         // Whole numbers below 2^53: the sum is exact in any order.
         const Pair vel = (vel1 + b) + a;
         ok &= mulCounts(vel + vel1, dt, h);
