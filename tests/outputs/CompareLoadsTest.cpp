@@ -520,17 +520,9 @@ TEST_F(CompareFixture, GraphModeFollowsTheTicksAndAnUntickedLoadLeavesTheLegend)
 class ComparePick : public CompareFixture {
 protected:
     ComparePick() : myLoads(*windowRegistry().frmMyLoads) {
-        dbbuild::createFromSqlFile(
-            TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),
-            folder.path(QStringLiteral("mydata.sqlite")).toStdString());
-        Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
-        db.exec(QStringLiteral("INSERT INTO loads (gunid, loaddes, bullmnf, bullstyle, bw, bc, mv, "
-                               "oal, moa, casemake, powder, primer, charge, comments, dragf) "
-                               "VALUES ('1', 'G8 load', 'Maker', 'Flat', '200', '0.3', '2400', "
-                               "'', '', '', '', '', '', '', 'G8')"));
-        ShotStore& st = store();
-        st.sGunId = QStringLiteral("1");
-        st.sLoadId = QStringLiteral("1");
+        installUserDatabaseWithLoad(folder, QStringLiteral("G8 load"), QStringLiteral("200"),
+                                    QStringLiteral("0.3"), QStringLiteral("2400"),
+                                    QStringLiteral("G8"));
     }
 
     // Runs `inside` while My Loads runs modally from the comparison's "Your Loads".

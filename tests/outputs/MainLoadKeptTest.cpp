@@ -27,18 +27,11 @@ namespace {
 class MainLoadKeptTest : public OutputsFixture {
 protected:
     MainLoadKeptTest() {
-        dbbuild::createFromSqlFile(
-            TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),
-            folder.path(QStringLiteral("mydata.sqlite")).toStdString());
-        Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
         // The demo load's bullet with its G7 coefficient.
-        db.exec(QStringLiteral("INSERT INTO loads (gunid, loaddes, bullmnf, bullstyle, bw, bc, mv, "
-                               "oal, moa, casemake, powder, primer, charge, comments, dragf) "
-                               "VALUES ('1', 'G7 load', 'Maker', 'Match', '168', '0.243', '2650', "
-                               "'', '', '', '', '', '', '', 'G7')"));
+        installUserDatabaseWithLoad(folder, QStringLiteral("G7 load"), QStringLiteral("168"),
+                                    QStringLiteral("0.243"), QStringLiteral("2650"),
+                                    QStringLiteral("G7"));
         ShotStore& st = store();
-        st.sGunId = QStringLiteral("1");
-        st.sLoadId = QStringLiteral("1");
         st.sGunCategory = QStringLiteral("Centerfire");
         setMain("txtTargetRange", QStringLiteral("800"));
         main.btnQuarnClick();

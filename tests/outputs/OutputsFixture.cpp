@@ -1,4 +1,7 @@
 #include "OutputsFixture.h"
+#include "Database.h"
+#include "DatabaseFromSql.h"
+#include "TempDataFolder.h"
 
 #include "DemoLoad.h"
 
@@ -39,4 +42,22 @@ void OutputsFixture::setAtmosphere(const char* objectName, const QString& text) 
 
 void placeStoreLoad() {
     placeDemoStore(300, 10, 90);
+}
+
+void installUserDatabaseWithLoad(const TempDataFolder& folder, const QString& description,
+                                 const QString& weight, const QString& coefficient,
+                                 const QString& velocity, const QString& dragTable) {
+    const QString path = folder.path(QStringLiteral("mydata.sqlite"));
+    dbbuild::createFromSqlFile(
+        TempDataFolder::sourcePath(QStringLiteral("data/mydata.sql")).toStdString(),
+        path.toStdString());
+    Database db(path, Database::Mode::ReadWrite);
+    db.exec(
+        QStringLiteral("INSERT INTO loads (gunid, loaddes, bullmnf, bullstyle, bw, bc, mv, oal, "
+                       "moa, casemake, powder, primer, charge, comments, dragf) VALUES ('1', ?, "
+                       "'Maker', 'Match', ?, ?, ?, '', '', '', '', '', '', '', ?)"),
+        {description, weight, coefficient, velocity, dragTable});
+    ShotStore& st = store();
+    st.sGunId = QStringLiteral("1");
+    st.sLoadId = QStringLiteral("1");
 }

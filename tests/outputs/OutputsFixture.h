@@ -39,3 +39,9 @@ protected:
 // The .308 load with a 300-yard zero and a 10 mph wind from 3 o'clock, straight in
 // the store with the kinds the main calculation stores (for the widget-free helpers).
 void placeStoreLoad();
+
+// The shipped user database in the test's data folder with one more load of gun 1,
+// which becomes the current gun and load (load id 1).
+void installUserDatabaseWithLoad(const TempDataFolder& folder, const QString& description,
+                                 const QString& weight, const QString& coefficient,
+                                 const QString& velocity, const QString& dragTable);
