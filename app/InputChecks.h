@@ -1,6 +1,7 @@
 #pragma once
-// The number range tests of the windows' input checks, and the limits of the main
-// window's ranges and firing angle (its calculation and its closing check).
+// The number range tests of the windows' input checks, and the limits of the ranges
+// and firing angle of a shot (the main calculation, the inputs the report and graph
+// take from the main window, and the comparison's ranges).
 
 #include <QString>
 

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr std::int32_t kMinRange = 1;
-constexpr std::int32_t kMaxRange = 2500;
 constexpr std::int32_t kMinVelocity = 300;
 constexpr std::int32_t kMaxVelocity = 4500;
 constexpr int kCircleSize = 17;
@@ -297,9 +295,9 @@ bool TfrmCompareLoads::CheckUserInput() {
         return false;
     };
     const QString rangeMessage = QStringLiteral("Enter Target Range between 1 and 2500");
-    if (!wholeNumberWithin(ui->txtTargetRange->text(), kMinRange, kMaxRange))
+    if (!wholeNumberWithin(ui->txtTargetRange->text(), kMinShotRange, kMaxShotRange))
         return fail(rangeMessage, ui->txtTargetRange);
-    if (!wholeNumberWithin(ui->txtZeroRange->text(), kMinRange, kMaxRange))
+    if (!wholeNumberWithin(ui->txtZeroRange->text(), kMinShotRange, kMaxShotRange))
         return fail(rangeMessage, ui->txtZeroRange);
     for (int slot = 0; slot < kSlots; ++slot) {
         const LoadSlot& s = slots_[static_cast<std::size_t>(slot)];

@@ -1,6 +1,7 @@
 #include "MainWindowInputs.h"
 
 #include "AtmosphericConditions.h"
+#include "InputChecks.h"
 #include "MainWindow.h"
 #include "WindowRegistry.h"
 
@@ -9,20 +10,13 @@
 
 namespace {
 
-constexpr std::int32_t kMinZeroRange = 1;
-constexpr std::int32_t kMaxZeroRange = 2500;
-constexpr std::int32_t kMaxFiringAngle = 90;
-
 // A whole number within [low, high] as the main calculation checks it: an empty text
 // fails like a number out of range, any other non-number raises the conversion message.
 std::int32_t checkedWholeNumber(const QString& text, std::int32_t low, std::int32_t high,
                                 const QString& message) {
-    if (text.isEmpty())
+    if (!wholeNumberWithin(text, low, high))
         throw QuarnError(message);
-    const std::int32_t value = textnum::toInt(text);
-    if (value < low || value > high)
-        throw QuarnError(message);
-    return value;
+    return textnum::toInt(text);
 }
 
 } // namespace
@@ -58,7 +52,7 @@ LoadInputs captureMainLoad() {
     load.muzzleVelocity = textnum::toInt(main.fieldText(F::MuzzleVelocity));
     load.ballisticCoefficient = D(textnum::toFloat(main.fieldText(F::BallisticCoefficient)));
     // The zero range divides the elevation at the zero: 0 must never reach the engine.
-    load.zeroRange = checkedWholeNumber(main.fieldText(F::ZeroRange), kMinZeroRange, kMaxZeroRange,
+    load.zeroRange = checkedWholeNumber(main.fieldText(F::ZeroRange), kMinShotRange, kMaxShotRange,
                                         QStringLiteral("Enter Zero Range between 1 and 2500 ") +
                                             store().sRangeUnitName);
     load.bulletWeight = textnum::toInt(main.fieldText(F::BulletWeight));
