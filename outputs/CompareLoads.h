@@ -124,7 +124,6 @@ private:
     void createMenus();
     void connectHandlers();
     QAction* quantityAction(const ComparedQuantity& quantity) const;
-    bool checkSlot(int slot);
     void writeGridRow(int row, const std::array<QString, 7>& texts);
     // Places the slot's marker for the path and drift texts of its row.
     void ShotPosition(int slot, const QString& pathText, const QString& driftText,

@@ -135,10 +135,6 @@ void TfrmAddEditGun::setCategoryIndex(int index) {
     ui->dbCmbGC->setCurrentIndex(index);
 }
 
-int TfrmAddEditGun::categoryIndex() const {
-    return ui->dbCmbGC->currentIndex();
-}
-
 void TfrmAddEditGun::btnCancelAEClick() {
     ShotStore& st = store();
     st.bAddGun = false;

@@ -43,7 +43,6 @@ public:
     // `fallbackScopeItem`. The category choice changes only for a known category.
     void showRecord(const GunRecord& gun, int fallbackScopeItem);
     void setCategoryIndex(int index);
-    int categoryIndex() const;
 
 protected:
     void closeByEscape() override { btnCancelAEClick(); }

@@ -4,10 +4,6 @@
 
 namespace {
 
-QString at(const QStringList& row, int position) {
-    return position < row.size() ? row[position] : QString();
-}
-
 QString sortColumn(LibrarySort sort) {
     switch (sort) {
     case LibrarySort::Coefficient:
@@ -93,7 +89,7 @@ std::optional<LibraryStatement> libraryStatement(const LibrarySearch& search) {
 }
 
 LibraryEntry libraryEntry(const QStringList& row) {
-    return {at(row, 0), at(row, 1), at(row, 2), at(row, 3), at(row, 4), at(row, 5)};
+    return {row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5)};
 }
 
 QString libraryResultLine(const LibraryEntry& entry, bool allMakers, bool withVelocity) {

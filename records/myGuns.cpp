@@ -54,10 +54,6 @@ void TfrmMyGuns::FormCloseQuery() {
     storeSizePair(*this, store().WindowSizes[sizepair::MyGuns]);
 }
 
-void TfrmMyGuns::selectCategory(int index) {
-    ui->cmbSelectGunType->setCurrentIndex(index);
-}
-
 void TfrmMyGuns::cmbSelectGunTypeChange() {
     GetGunsByType();
     ui->btnApplyGun->setEnabled(true);
@@ -76,7 +72,7 @@ void TfrmMyGuns::GetGunsByType() {
         st.bPendingGunCategory = false;
         const int index = gunCategoryIndex(st.sPendingGunCategory);
         if (index >= 0)
-            selectCategory(index);
+            setCategoryIndex(index);
     }
     st.sGunCategory = ui->cmbSelectGunType->currentText();
     ShowSelectResults(SQLConGuns.selectGunsOfCategory(st.sGunCategory));
@@ -107,7 +103,7 @@ void TfrmMyGuns::ShowSelectResults(const std::vector<GunRecord>& guns) {
 void TfrmMyGuns::LocateGuninDBByGunID() {
     const int index = gunCategoryIndex(SQLConGuns.lookupGunCategory(store().sGunId));
     if (index >= 0)
-        selectCategory(index);
+        setCategoryIndex(index);
 }
 
 int TfrmMyGuns::requireSelectedRow(const QString& message) const {

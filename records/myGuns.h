@@ -55,9 +55,6 @@ private:
     const std::unique_ptr<Ui::TfrmMyGuns> ui;
 
     void connectHandlers();
-    // Selects a category item as the user would (the category change runs when the
-    // selection changes).
-    void selectCategory(int index);
     // The selected row, or -1 after the message for a missing selection.
     int requireSelectedRow(const QString& message) const;
     // Recalculates the main window, then closes the connection and the window; they
