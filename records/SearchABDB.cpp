@@ -183,7 +183,8 @@ void TfrmSearchABDB::btnFindClick() {
     openLibrary();
     searchOptionChange(); // empties the list
     try {
-        ShowSearchResults(runSearch(currentSearch()));
+        const LibrarySearch search = currentSearch();
+        ShowSearchResults(runSearch(search), search);
     } catch (const DatabaseError& error) {
         uiService().showMessage(kFailed + error.message());
         for (QStringList& column : store().aLibColumns)
@@ -194,7 +195,8 @@ void TfrmSearchABDB::btnFindClick() {
         ui->listAmmoBullets->setCurrentRow(0);
 }
 
-void TfrmSearchABDB::ShowSearchResults(const std::vector<QStringList>& rows) {
+void TfrmSearchABDB::ShowSearchResults(const std::vector<QStringList>& rows,
+                                       const LibrarySearch& search) {
     auto& columns = store().aLibColumns;
     for (QStringList& column : columns)
         column.clear();
@@ -206,7 +208,6 @@ void TfrmSearchABDB::ShowSearchResults(const std::vector<QStringList>& rows) {
         return;
     }
 
-    const LibrarySearch search = currentSearch();
     const bool allMakers = search.maker.isEmpty();
     const bool withVelocity = libraryShowsVelocity(search.type);
     ui->listAmmoBullets->setEnabled(true);

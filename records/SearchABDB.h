@@ -37,7 +37,7 @@ public:
     void btnFindClick();
     // Lists the rows of a search (or the no-results line) and keeps them in
     // aLibColumns.
-    void ShowSearchResults(const std::vector<QStringList>& rows);
+    void ShowSearchResults(const std::vector<QStringList>& rows, const LibrarySearch& search);
     void btnApplyClick();
     void btnLoadA1Click();
     void btnLoadB1Click();
