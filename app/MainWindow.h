@@ -222,7 +222,6 @@ private:
     void selectTargetKind(const TargetKind& kind);
     void checkTargetKindItem(const TargetKind& kind);
     void setRangeUnit(bool metres);
-    void showWindTexts();
     // Puts a path text into the path box, shown whole from its first character.
     void showPathText(const QString& text);
     // The path box at a place of the form's box; a longer text widens it to one side.

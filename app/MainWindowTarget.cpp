@@ -212,13 +212,6 @@ void TfrmMainWindow::WindDriftPosition() {
                  PathBoxGrowth::Right);
 }
 
-void TfrmMainWindow::showWindTexts() {
-    using A = TfrmAtmosphere::Field;
-    const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
-    showWindDirection({ui->imgWindDirIcon, ui->ImageCWRL, ui->lblCrosswindspeed}, true,
-                      atmosphere.fieldText(A::WindDirection), atmosphere.fieldText(A::WindSpeed));
-}
-
 void TfrmMainWindow::mnuShowWindDriftClick() {
     ShotStore& st = store();
     const bool on = !ui->mnuShowWindDrift->isChecked();
@@ -235,7 +228,10 @@ void TfrmMainWindow::mnuShowWindDriftClick() {
         ui->lblCrosswindspeed->show();
         ui->imgNoWind->hide();
         ui->imgWindDirIcon->hide();
-        showWindTexts();
+        using A = TfrmAtmosphere::Field;
+        const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
+        updateWindDisplay(atmosphere.fieldText(A::WindDirection),
+                          atmosphere.fieldText(A::WindSpeed));
     } else {
         ui->ImageCWRL->hide();
         ui->imgNoWind->show();
