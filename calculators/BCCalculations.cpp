@@ -13,13 +13,10 @@
 #include "DataFolder.h"
 #include "Guard.h"
 #include "ShotStore.h"
-#include "SizePair.h"
 #include "TextNumber.h"
 #include "Ui.h"
 
 #include "ui_BCCalculations.h"
-
-#include <QShowEvent>
 
 #include <optional>
 
@@ -43,7 +40,8 @@ constexpr NumberBoxLimits kDistanceBox{1, 1500};
 } // namespace
 
 TfrmBCCalculations::TfrmBCCalculations(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmBCCalculations>()) {
+    : CalculatorWindow(sizepair::BCCalculations, parent),
+      ui(std::make_unique<Ui::TfrmBCCalculations>()) {
     setObjectName(QStringLiteral("frmBCCalculations"));
     ui->setupUi(this);
     limitNumberBox(ui->txtMuzzVel, kVelocityBox);
@@ -68,19 +66,8 @@ void TfrmBCCalculations::connectHandlers() {
                    &TfrmBCCalculations::lblNeedHelp1Click);
 }
 
-void TfrmBCCalculations::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guard([this] { FormShow(); });
-}
-
-void TfrmBCCalculations::reject() {
-    guard([this] { FormCloseQuery(); });
-    QDialog::reject();
-}
-
 void TfrmBCCalculations::FormShow() {
-    applySizePair(*this, store().WindowSizes[sizepair::BCCalculations]);
+    applyWindowSize();
     const LoadEditorFields load = readLoadEditor();
     ui->txtBCtoConvert->setText(load.coefficient);
     ui->txtMuzzVel->setText(load.velocity);
@@ -94,10 +81,6 @@ void TfrmBCCalculations::FormShow() {
     ui->lblNewBC->clear();
     ui->btnUseBC->setEnabled(false);
     ui->lblsUnits->setText(QStringLiteral("( ") + store().sRangeUnitName + QStringLiteral(" )"));
-}
-
-void TfrmBCCalculations::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[sizepair::BCCalculations]);
 }
 
 void TfrmBCCalculations::btnConvertClick() {
@@ -133,10 +116,6 @@ void TfrmBCCalculations::btnUseBCClick() {
     uiService().showMessage(
         QStringLiteral("Converted BC applied to current load - Drag Table set to ") + to);
     close();
-}
-
-void TfrmBCCalculations::DragFunctions() {
-    ::DragFunctions();
 }
 
 void TfrmBCCalculations::btnCalcBCClick() {

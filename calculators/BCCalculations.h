@@ -6,7 +6,8 @@
 // the load editor's fields when the window is shown, and their Apply buttons write the
 // result back into the editor and close the window.
 
-#include <QDialog>
+#include "CalculatorWindow.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace Ui {
 class TfrmBCCalculations;
 }
 
-class TfrmBCCalculations : public QDialog {
+class TfrmBCCalculations : public CalculatorWindow {
     Q_OBJECT
 
 public:
@@ -25,9 +26,7 @@ public:
     // The data folder, set before a help page is opened.
     QString sGetPathToHelpPage;
 
-    void FormShow();
-    // Stores the window's size pair; closing is always allowed.
-    void FormCloseQuery();
+    void FormShow() override;
     void btnConvertClick();
     void btnUseBCClick();
     void btnCalcBCClick();
@@ -37,14 +36,6 @@ public:
     void lblNeedHelp1Click();
     void GetFilePath();
     void Open(const QString& path);
-    // The Cd of the model named by sConvDragFunction at vConvMach (DragFunctions.h).
-    void DragFunctions();
-
-    // Escape and the close box both close through FormCloseQuery.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void connectHandlers();

@@ -12,13 +12,10 @@
 #include "Ballistics.h"
 #include "DataFolder.h"
 #include "Guard.h"
-#include "SizePair.h"
 #include "TextNumber.h"
 #include "Ui.h"
 
 #include "ui_MVCalculations.h"
-
-#include <QShowEvent>
 
 #include <optional>
 
@@ -95,7 +92,8 @@ std::optional<ChronoReading> checkedReading(Ui::TfrmMVCalculations& form) {
 } // namespace
 
 TfrmMVCalculations::TfrmMVCalculations(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmMVCalculations>()) {
+    : CalculatorWindow(sizepair::MVCalculations, parent),
+      ui(std::make_unique<Ui::TfrmMVCalculations>()) {
     setObjectName(QStringLiteral("frmMVCalculations"));
     ui->setupUi(this);
     limitNumberBox(ui->txtInstrumentalVelocity, kVelocityBox);
@@ -120,19 +118,8 @@ void TfrmMVCalculations::connectHandlers() {
                    &TfrmMVCalculations::lblNeedHelpNowClick);
 }
 
-void TfrmMVCalculations::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guard([this] { FormShow(); });
-}
-
-void TfrmMVCalculations::reject() {
-    guard([this] { FormCloseQuery(); });
-    QDialog::reject();
-}
-
 void TfrmMVCalculations::FormShow() {
-    applySizePair(*this, store().WindowSizes[sizepair::MVCalculations]);
+    applyWindowSize();
     const LoadEditorFields load = readLoadEditor();
     ui->txtInstrumentalVelocity->setText(load.velocity);
     ui->txtBallisticCoefficient->setText(load.coefficient);
@@ -140,10 +127,6 @@ void TfrmMVCalculations::FormShow() {
     ui->lblResult->clear();
     ui->btnApplyFoundMV->setEnabled(false);
     ui->cmdApplyToMain->setEnabled(false);
-}
-
-void TfrmMVCalculations::FormCloseQuery() {
-    storeSizePair(*this, store().WindowSizes[sizepair::MVCalculations]);
 }
 
 void TfrmMVCalculations::cmdCalculateClick() {

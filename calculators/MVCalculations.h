@@ -5,7 +5,8 @@
 // rise measured at the second range of a zero pair (VelocitySearches.h). Both start
 // from the load editor's fields and write the velocity back into its txtMV.
 
-#include <QDialog>
+#include "CalculatorWindow.h"
+
 #include <QString>
 
 #include "ShotStore.h"
@@ -16,7 +17,7 @@ namespace Ui {
 class TfrmMVCalculations;
 }
 
-class TfrmMVCalculations : public QDialog {
+class TfrmMVCalculations : public CalculatorWindow {
     Q_OBJECT
 
 public:
@@ -32,9 +33,7 @@ public:
     double iNewVel = 0;
     bool bResetAll = true;
 
-    void FormShow();
-    // Stores the window's size pair; closing is always allowed.
-    void FormCloseQuery();
+    void FormShow() override;
     void cmdCalculateClick();
     void cmdApplyToMainClick();
     void lblNeedHelpClick();
@@ -44,12 +43,6 @@ public:
     void lblNeedHelpNowClick();
     void GetFilePath();
     void Open(const QString& path);
-
-    // Escape and the close box both close through FormCloseQuery.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void connectHandlers();
