@@ -20,3 +20,7 @@ bool decimalAccepted(const QString& text, double low, double high);
 inline constexpr std::int32_t kMinShotRange = 1;
 inline constexpr std::int32_t kMaxShotRange = 2500;
 inline constexpr std::int32_t kMaxFiringAngle = 90;
+
+// The muzzle velocities a load, a comparison slot and the calculators accept (ft/s).
+inline constexpr std::int32_t kMinMuzzleVelocity = 300;
+inline constexpr std::int32_t kMaxMuzzleVelocity = 4500;

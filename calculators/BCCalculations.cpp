@@ -5,6 +5,7 @@
 #include "VelocitySearches.h"
 
 #include "AddEditLoad.h"
+#include "InputChecks.h"
 #include "UserDatabase.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
@@ -34,7 +35,7 @@ LoadEditorFields readLoadEditor();
 void writeLoadEditor(const QString& coefficient, const std::optional<QString>& dragTable);
 
 // The limits of the number boxes.
-constexpr NumberBoxLimits kVelocityBox{300, 4500};
+constexpr NumberBoxLimits kVelocityBox{kMinMuzzleVelocity, kMaxMuzzleVelocity};
 constexpr NumberBoxLimits kDistanceBox{1, 1500};
 
 } // namespace

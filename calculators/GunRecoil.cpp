@@ -2,6 +2,7 @@
 
 #include "FreeRecoil.h"
 
+#include "InputChecks.h"
 #include "MainWindow.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
@@ -14,9 +15,6 @@
 #include "ui_GunRecoil.h"
 
 namespace {
-
-constexpr std::int32_t kMinVelocity = 300;
-constexpr std::int32_t kMaxVelocity = 4500;
 
 // The texts factory loads carry instead of a powder charge.
 bool isFactoryCharge(const QString& text) {
@@ -87,7 +85,7 @@ void TfrmGunRecoil::cmdCalculateRecoilClick() {
         return;
     }
     const std::int32_t velocity = whole(ui->txtMuzzleVelocity->text());
-    if (velocity < kMinVelocity || velocity > kMaxVelocity) {
+    if (velocity < kMinMuzzleVelocity || velocity > kMaxMuzzleVelocity) {
         rejectField(ui->txtMuzzleVelocity,
                     QStringLiteral("Enter Muzzle Velocity between 300 and 4500 fps"));
         return;

@@ -5,6 +5,7 @@
 #include "VelocitySearches.h"
 
 #include "AddEditLoad.h"
+#include "InputChecks.h"
 #include "UserDatabase.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
@@ -30,7 +31,7 @@ struct LoadEditorFields {
 LoadEditorFields readLoadEditor();
 void writeLoadEditor(const QString& velocity);
 
-constexpr NumberBoxLimits kVelocityBox{300, 4500};
+constexpr NumberBoxLimits kVelocityBox{kMinMuzzleVelocity, kMaxMuzzleVelocity};
 constexpr NumberBoxLimits kDistanceBox{1, 99};
 
 // The zero range and the measuring range of each item of cmbSelectZeroDrop.

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr std::int32_t kMinVelocity = 300;
-constexpr std::int32_t kMaxVelocity = 4500;
 constexpr int kCircleSize = 17;
 constexpr int kGridRowHeight = 21;
 constexpr int kGridColumnWidth = 100;
@@ -306,7 +304,7 @@ bool TfrmCompareLoads::CheckUserInput() {
         // A weight of 0 or less would reach the energy as a load without mass.
         if (!wholeNumberWithin(s.weight->text(), 1, std::numeric_limits<std::int32_t>::max()))
             return fail(QStringLiteral("Enter Bullet Weight for ") + loadName(slot), s.weight);
-        if (!wholeNumberWithin(s.velocity->text(), kMinVelocity, kMaxVelocity))
+        if (!wholeNumberWithin(s.velocity->text(), kMinMuzzleVelocity, kMaxMuzzleVelocity))
             return fail(QStringLiteral("Enter valid Muzzle Velocity for ") + loadName(slot),
                         s.velocity);
         const QString bc = s.coefficient->text();

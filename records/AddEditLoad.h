@@ -7,6 +7,7 @@
 // the BC and muzzle-velocity calculators (calculators/, above) open on this window's
 // request signals. All three read and write its fields through the functions below.
 
+#include "InputChecks.h"
 #include "RecordWindow.h"
 
 #include <memory>
@@ -35,8 +36,8 @@ public:
     // about 1.2); a larger one is a typing error that would fly the bullet without drag.
     static constexpr std::int32_t kMinBulletWeight = 5;
     static constexpr std::int32_t kMaxBulletWeight = 2000;
-    static constexpr std::int32_t kMinMuzzleVelocity = 300;
-    static constexpr std::int32_t kMaxMuzzleVelocity = 4500;
+    static constexpr std::int32_t kMinMuzzleVelocity = ::kMinMuzzleVelocity;
+    static constexpr std::int32_t kMaxMuzzleVelocity = ::kMaxMuzzleVelocity;
     static constexpr double kMinBallisticCoefficient = 0.001;
     static constexpr double kMaxBallisticCoefficient = 2;
     void btnCancelAEClick();
