@@ -17,13 +17,15 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 struct ConditionCheck {
     QLineEdit* Ui::TfrmAtmosphere::*edit;
-    const char* name;
+    TfrmAtmosphere::Field field;
     bool decimal;
     double low;
     double high;
@@ -32,19 +34,25 @@ struct ConditionCheck {
 
 // The order of the checks: the first failing input is the one reported.
 constexpr ConditionCheck kChecks[] = {
-    {&Ui::TfrmAtmosphere::txtAltitude, "txtAltitude", false, 0, 25000,
+    {&Ui::TfrmAtmosphere::txtAltitude, TfrmAtmosphere::Field::Altitude, false, 0, 25000,
      "Enter Altitude between 0 and 25000 feet"},
-    {&Ui::TfrmAtmosphere::txtTemperature, "txtTemperature", false, 0, 150,
+    {&Ui::TfrmAtmosphere::txtTemperature, TfrmAtmosphere::Field::Temperature, false, 0, 150,
      "Enter Temperature between 0 and 150 degrees fahrenheit"},
-    {&Ui::TfrmAtmosphere::txtwindspeed, "txtwindspeed", false, 0, 63,
+    {&Ui::TfrmAtmosphere::txtwindspeed, TfrmAtmosphere::Field::WindSpeed, false, 0, 63,
      "Enter Wind speed between 0 and 63 Mph"},
-    {&Ui::TfrmAtmosphere::txtHumidity, "txtHumidity", false, 0, 100,
+    {&Ui::TfrmAtmosphere::txtHumidity, TfrmAtmosphere::Field::Humidity, false, 0, 100,
      "Enter Humidity between 0 and 100"},
-    {&Ui::TfrmAtmosphere::txtpressure, "txtpressure", true, 10, 36,
+    {&Ui::TfrmAtmosphere::txtpressure, TfrmAtmosphere::Field::Pressure, true, 10, 36,
      "Enter pressure between 10 and 36 In Hg"},
-    {&Ui::TfrmAtmosphere::txtWindDirection, "txtWindDirection", false, 0, 359,
+    {&Ui::TfrmAtmosphere::txtWindDirection, TfrmAtmosphere::Field::WindDirection, false, 0, 359,
      "Enter Wind Direction in Degrees between 0 and 359"},
 };
+
+// Every field has its row.
+const ConditionCheck& checkOf(TfrmAtmosphere::Field field) {
+    return *std::find_if(std::begin(kChecks), std::end(kChecks),
+                         [field](const ConditionCheck& check) { return check.field == field; });
+}
 
 // Runs one check; a failure shows its message and focuses its edit. A text that is
 // not a number at all raises the platform's conversion message instead.
@@ -84,21 +92,7 @@ TfrmAtmosphere::TfrmAtmosphere(QWidget* parent)
 TfrmAtmosphere::~TfrmAtmosphere() = default;
 
 QString TfrmAtmosphere::fieldText(Field field) const {
-    switch (field) {
-    case Field::Temperature:
-        return ui->txtTemperature->text();
-    case Field::Altitude:
-        return ui->txtAltitude->text();
-    case Field::Pressure:
-        return ui->txtpressure->text();
-    case Field::Humidity:
-        return ui->txtHumidity->text();
-    case Field::WindSpeed:
-        return ui->txtwindspeed->text();
-    case Field::WindDirection:
-        return ui->txtWindDirection->text();
-    }
-    return QString();
+    return ((*ui).*checkOf(field).edit)->text();
 }
 
 void TfrmAtmosphere::connectHandlers() {
@@ -132,15 +126,11 @@ bool TfrmAtmosphere::checkAltitude() {
     return passes(kChecks[0], *ui);
 }
 
-bool TfrmAtmosphere::inputAccepted(const QString& editName, const QString& text) {
-    for (const ConditionCheck& check : kChecks) {
-        if (editName != QLatin1String(check.name))
-            continue;
-        return check.decimal ? decimalAccepted(text, check.low, check.high)
-                             : wholeNumberAccepted(text, static_cast<std::int32_t>(check.low),
-                                                   static_cast<std::int32_t>(check.high));
-    }
-    return true;
+bool TfrmAtmosphere::inputAccepted(Field field, const QString& text) {
+    const ConditionCheck& check = checkOf(field);
+    return check.decimal ? decimalAccepted(text, check.low, check.high)
+                         : wholeNumberAccepted(text, static_cast<std::int32_t>(check.low),
+                                               static_cast<std::int32_t>(check.high));
 }
 
 void TfrmAtmosphere::cmdAcceptConditionsClick() {

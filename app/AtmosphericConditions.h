@@ -53,9 +53,8 @@ public:
     void GetFilePath();
     // Escape closes through the same check as the close box.
     void reject() override;
-    // Whether a text passes the input check of the edit of that name, without a
-    // message (true for an edit without a check).
-    static bool inputAccepted(const QString& editName, const QString& text);
+    // Whether a text passes the input check of that field, without a message.
+    static bool inputAccepted(Field field, const QString& text);
 
 signals:
     // APPLY took new conditions: the windows of the folders above that show results

@@ -25,16 +25,9 @@ bool dragCode(const QString& text) {
     }
 }
 
-template <const char* editName> bool atmosphereField(const QString& text) {
-    return TfrmAtmosphere::inputAccepted(QLatin1String(editName), text);
+template <TfrmAtmosphere::Field field> bool atmosphereField(const QString& text) {
+    return TfrmAtmosphere::inputAccepted(field, text);
 }
-
-constexpr char kAltitude[] = "txtAltitude";
-constexpr char kTemperature[] = "txtTemperature";
-constexpr char kWindSpeed[] = "txtwindspeed";
-constexpr char kHumidity[] = "txtHumidity";
-constexpr char kPressure[] = "txtpressure";
-constexpr char kWindDirection[] = "txtWindDirection";
 
 bool unitName(const QString& text) {
     return text == QLatin1String("Yards") || text == QLatin1String("Metres");
@@ -95,12 +88,13 @@ constexpr RestoredCheck kChecks[] = {
     {"bc", "Ballistic Coefficient", "0.462", ballisticCoefficient},
     {"bw", "Bullet Weight", "168", bulletWeight},
     {"sightheight", "Sight Height", "1.5", sightHeight},
-    {"altitude", "Altitude", "0", atmosphereField<kAltitude>},
-    {"temp", "Temperature", "59", atmosphereField<kTemperature>},
-    {"windspeed", "Wind Speed", "5", atmosphereField<kWindSpeed>},
-    {"humidity", "Humidity", "0", atmosphereField<kHumidity>},
-    {"pressure", "Pressure", "29.92", atmosphereField<kPressure>},
-    {"winddirection", "Wind Direction", "90", atmosphereField<kWindDirection>},
+    {"altitude", "Altitude", "0", atmosphereField<TfrmAtmosphere::Field::Altitude>},
+    {"temp", "Temperature", "59", atmosphereField<TfrmAtmosphere::Field::Temperature>},
+    {"windspeed", "Wind Speed", "5", atmosphereField<TfrmAtmosphere::Field::WindSpeed>},
+    {"humidity", "Humidity", "0", atmosphereField<TfrmAtmosphere::Field::Humidity>},
+    {"pressure", "Pressure", "29.92", atmosphereField<TfrmAtmosphere::Field::Pressure>},
+    {"winddirection", "Wind Direction", "90",
+     atmosphereField<TfrmAtmosphere::Field::WindDirection>},
 };
 
 } // namespace
