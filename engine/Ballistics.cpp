@@ -116,7 +116,6 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
     s.yI = I(0);
     s.angle = I(0);
     s.da = D(0.244346095);
-    s.drag = key.drag;
 
     // Both counts cover every pass and every step, whatever ends them.
     long passes = 0;
@@ -328,9 +327,7 @@ void calculate() {
     const bool searched = zeroAngle == I(0);
     SearchState search;
     if (searched) {
-        SearchKey key{mvInt, zeroRange, dragCode, bcw, sh, f, {}};
-        if (((I(zeroRange) * f) * I(3)) < I(0))
-            key.drag = drag;
+        const SearchKey key{mvInt, zeroRange, dragCode, bcw, sh, f};
         search = rememberedSearch(key, g);
         flight.dt = search.dt;
         flight.v = search.v;

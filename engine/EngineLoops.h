@@ -31,14 +31,11 @@ struct SearchState {
 struct SearchKey {
     std::int32_t mv = 0, zeroRange = 0, dragCode = 0;
     Number bc, sightHeight, unitFactor;
-    // What the last lookup left; it matters only to a search that takes no step, and
-    // only then is it part of the key.
-    DragLookup drag;
 
     bool sameAs(const SearchKey& o) const {
         return mv == o.mv && zeroRange == o.zeroRange && dragCode == o.dragCode &&
                bc.sameAs(o.bc) && sightHeight.sameAs(o.sightHeight) &&
-               unitFactor.sameAs(o.unitFactor) && drag.sameAs(o.drag);
+               unitFactor.sameAs(o.unitFactor);
     }
 };
 
