@@ -1,8 +1,5 @@
 #include "CsvTable.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace fs = std::filesystem;
 
 namespace dbbuild {
@@ -92,14 +89,8 @@ CsvTable parseCsv(const std::string& text, const std::string& table, const std::
 CsvTable readCsvFile(const fs::path& csvFile) {
     const std::u8string name = csvFile.filename().u8string();
     const std::string source{name.begin(), name.end()};
-    std::ifstream in(csvFile, std::ios::binary);
-    if (!in)
-        throw BuildError("cannot read " + source);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw BuildError("cannot read " + source);
     const std::u8string stem = csvFile.stem().u8string();
-    return parseCsv(text, std::string(stem.begin(), stem.end()), source);
+    return parseCsv(readUtf8File(csvFile, source), std::string(stem.begin(), stem.end()), source);
 }
 
 } // namespace dbbuild

@@ -199,18 +199,6 @@ void build(const fs::path& target, const std::function<void(Connection&)>& fill)
     publish(partial.path, target);
 }
 
-std::string readSql(const fs::path& sqlFile) {
-    std::ifstream in(sqlFile, std::ios::binary);
-    if (!in)
-        throw BuildError("cannot read " + utf8(sqlFile));
-    std::string sql{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw BuildError("cannot read " + utf8(sqlFile));
-    if (sql.starts_with("\xEF\xBB\xBF"))
-        sql.erase(0, 3);
-    return sql;
-}
-
 // A failing statement of the file names the file; a refused target stays as it is.
 void buildFromFile(const fs::path& sqlFile, const fs::path& target,
                    const std::function<void(Connection&)>& fill) {
@@ -225,18 +213,30 @@ void buildFromFile(const fs::path& sqlFile, const fs::path& target,
 
 } // namespace
 
+std::string readUtf8File(const fs::path& file, const std::string& name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw BuildError("cannot read " + name);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        throw BuildError("cannot read " + name);
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    return text;
+}
+
 void createFromSqlText(const std::string& sql, const fs::path& target) {
     build(target, [&](Connection& db) { db.run(sql); });
 }
 
 void createFromSqlFile(const fs::path& sqlFile, const fs::path& target) {
-    const std::string sql = readSql(sqlFile);
+    const std::string sql = readUtf8File(sqlFile, utf8(sqlFile));
     buildFromFile(sqlFile, target, [&](Connection& db) { db.run(sql); });
 }
 
 void createFromSchemaAndRows(const fs::path& schemaFile, const std::vector<CsvTable>& tables,
                              const fs::path& target) {
-    const std::string schema = readSql(schemaFile);
+    const std::string schema = readUtf8File(schemaFile, utf8(schemaFile));
     buildFromFile(schemaFile, target, [&](Connection& db) {
         db.run(schema);
         for (const CsvTable& table : tables)

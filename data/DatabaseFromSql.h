@@ -28,6 +28,10 @@ public:
     using BuildError::BuildError;
 };
 
+// The whole text of a UTF-8 file without its byte-order mark; BuildError naming the
+// file as `name` when it cannot be read.
+std::string readUtf8File(const std::filesystem::path& file, const std::string& name);
+
 // Runs every statement of `sql` into a new database at `target`. Raises TargetExists
 // when `target` exists, and BuildError (naming the line of a failing statement)
 // when a statement or the file fails.
