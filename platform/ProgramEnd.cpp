@@ -37,10 +37,6 @@ void closeUserDatabaseConnections() {
         r->close();
 }
 
-int userDatabaseConnectionCount() {
-    return static_cast<int>(registrations().size());
-}
-
 void endProgramNow() {
     programEnd()();
 }

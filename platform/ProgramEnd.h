@@ -33,8 +33,6 @@ private:
 
 // Closes every registered connection, oldest registration first.
 void closeUserDatabaseConnections();
-// The number of registrations alive (for tests).
-int userDatabaseConnectionCount();
 
 // Ends the program: the event loops return, the windows' closing handlers do not run.
 // Outside an event loop the real end does nothing at once; the next loop returns

@@ -33,7 +33,6 @@ public:
     ScaledContent(QWidget* content, QSize designSize);
 
     static constexpr double kLeastScale = 0.5;
-    double scale() const { return scale_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
