@@ -35,21 +35,36 @@ reachable=$(dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Depends}, ${Pre
         }
     }')
 
-status=0
+# The configuration file of each package CMake read, by its package name.
+declare -A configs
 while IFS='=' read -r key dir; do
     [ -d "$dir" ] || continue
     name=${key%%_DIR:PATH}
-    config=
     for candidate in "$dir/${name}Config.cmake" "$dir/${name,,}-config.cmake"; do
-        [ -f "$candidate" ] && config=$candidate && break
+        [ -f "$candidate" ] && configs[$name]=$candidate && break
     done
-    [ -n "$config" ] || continue
-    owner=$(dpkg -S "$config" 2>/dev/null || dpkg -S "$(realpath "$config")" 2>/dev/null || true)
-    owner=${owner%%:*}
+done < <(grep -E '^[A-Za-z0-9_]+_DIR:PATH=' "$cache")
+((${#configs[@]})) || exit 0
+
+# One dpkg query for all of them ("package[:arch][, ...]: path" a line); a file known
+# only under its resolved path is asked for again by that path.
+declare -A owners
+while IFS= read -r line; do
+    owners[${line#*: }]=${line%%[:,]*}
+done < <(dpkg -S "${configs[@]}" 2>/dev/null || true)
+
+status=0
+for name in "${!configs[@]}"; do
+    config=${configs[$name]}
+    owner=${owners[$config]:-}
+    if [ -z "$owner" ]; then
+        owner=$(dpkg -S "$(realpath "$config")" 2>/dev/null || true)
+        owner=${owner%%[:,]*}
+    fi
     [ -n "$owner" ] || continue
     if ! grep -qxF "$owner" <<<"$reachable"; then
         echo "check-packages: $name comes from the Debian package '$owner', which scripts/packages.sh neither lists nor pulls in" >&2
         status=1
     fi
-done < <(grep -E '^[A-Za-z0-9_]+_DIR:PATH=' "$cache")
+done
 exit $status
