@@ -391,6 +391,29 @@ TEST_F(RealLibraryTest, HornadyThreeOhEightOf150GrainsIsFound) {
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
 }
 
+// The thin tables hold rows a user can reach: a search of each cartridge over all
+// makers lists them, and a muzzle-loader projectile, which has no factory velocity,
+// shows without one.
+TEST_F(RealLibraryTest, TheThinTablesListRowsForTheirCommonCartridges) {
+    struct Search {
+        int type;
+        const char* cartridge;
+    };
+    showWindow(window);
+    for (const Search& s :
+         {Search{2, "22 LR"}, Search{2, "22 Winchester Magnum"}, Search{3, "45 Cal"},
+          Search{3, "50 Cal"}, Search{4, "12 gauge Shotgun"}, Search{4, "20 gauge Shotgun"}}) {
+        searchFor(s.type, QString(), QLatin1String(s.cartridge));
+        ASSERT_FALSE(lines().isEmpty()) << s.cartridge;
+        EXPECT_NE(lines().front(), kNothingFound) << s.cartridge;
+        for (const QString& line : lines())
+            EXPECT_EQ(line.contains(QStringLiteral(" - MV: ")), s.type != 3) << line.toStdString();
+    }
+    searchFor(2, QString(), QStringLiteral("22 LR"));
+    EXPECT_GE(lines().size(), 8);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
 // Each row's maker is an item of its type's maker list and its cartridge is what an
 // entry of its cartridge list searches for: a row that is not, no search finds.
 TEST_F(RealLibraryTest, EveryRowCanBeFoundThroughTheLists) {
