@@ -4,10 +4,12 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "AtmosphericConditions.h"
 #include "Settings.h"
 #include "SightCorrections.h"
 #include "TargetGeometry.h"
 #include "UserSettings.h"
+#include "WindDirections.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
 
@@ -70,6 +72,11 @@ void TfrmMainWindow::FormShow() {
 void TfrmMainWindow::runStartupSteps() {
     store().sVersion = kVersion;
     GetUserSettings();
+    // The report and the comparison name the wind's direction before the drift display
+    // or the atmosphere dialog's APPLY has shown it.
+    if (bUserSettingsApplied)
+        describeWindDirection(
+            windowRegistry().frmAtmosphere->fieldText(TfrmAtmosphere::Field::WindDirection));
     applyTargetKindCode();
     applyRangeUnitName();
     applyTargetSpeed();

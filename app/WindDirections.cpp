@@ -36,16 +36,20 @@ QString windLabelText(const QString& speedText, const QString& description, cons
     return speedText + QStringLiteral(" mph from ") + description + suffix;
 }
 
+const WindPreset* describeWindDirection(const QString& directionText) {
+    ShotStore& st = store();
+    const WindPreset* preset = findWindPreset(directionText);
+    st.sWindDirDesc = preset ? QString::fromLatin1(preset->description) : directionText;
+    st.sWindDirSuffix = preset ? QString() : QStringLiteral(" degrees");
+    return preset;
+}
+
 void showWindDirection(const WindDisplay& display, bool driftShown, const QString& directionText,
                        const QString& speedText) {
-    ShotStore& st = store();
-    st.sWindDirDesc = directionText;
-    st.sWindDirSuffix = QStringLiteral(" degrees");
+    const ShotStore& st = store();
     display.icon->hide();
     display.blankIcon->setVisible(driftShown);
-    if (const WindPreset* preset = findWindPreset(directionText)) {
-        st.sWindDirDesc = QString::fromLatin1(preset->description);
-        st.sWindDirSuffix.clear();
+    if (const WindPreset* preset = describeWindDirection(directionText)) {
         display.blankIcon->hide();
         display.icon->setVisible(driftShown);
         loadPicture(*display.icon, dataFolder() + QLatin1String(preset->selectedPicture));

@@ -34,8 +34,13 @@ struct WindDisplay {
     QLabel* speedLabel; // lblCrosswindspeed
 };
 
-// Sets the store's sWindDirDesc and sWindDirSuffix for the direction and shows it on
-// `display`: the arrow only while the drift display is on, the label always. The
-// arrow's selected picture is loaded from the data folder.
+// Sets the store's sWindDirDesc and sWindDirSuffix for the direction: a preset's
+// description with no suffix, or the direction text itself with " degrees". Returns
+// the preset, if the direction is one.
+const WindPreset* describeWindDirection(const QString& directionText);
+
+// Describes the direction (above) and shows it on `display`: the arrow only while the
+// drift display is on, the label always. The arrow's selected picture is loaded from
+// the data folder.
 void showWindDirection(const WindDisplay& display, bool driftShown, const QString& directionText,
                        const QString& speedText);

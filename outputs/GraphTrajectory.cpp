@@ -34,6 +34,7 @@
 #include <QShowEvent>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -236,10 +237,10 @@ void TfrmGraphTrajectory::FormShow() {
     ui->mnuNo->setChecked(false);
     axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
 
-    // Mode 1 reads the main window's load at each plot, so that a field the main
-    // window would refuse stops the plot, not the showing.
-    conditions_.reset();
-    conditions_ = captureConditions();
+    // Kept in the store beyond the plot: it is the air of every later plot until the
+    // conditions are applied anew. The main window's load is read at each plot, so
+    // that a field the main window would refuse stops the plot, not the showing.
+    captureAir().apply();
 
     if (const std::optional<ModeSlots> saved = modeSlots(st.iGraphMode)) {
         st.sGraphType = *saved->type;
@@ -379,11 +380,12 @@ void TfrmGraphTrajectory::plotByMode() {
 
 void TfrmGraphTrajectory::GraphSingle() {
     const LoadInputs load = captureMainLoad();
-    if (!conditions_)
-        conditions_ = captureConditions();
-    conditions_->apply();
+    const std::int32_t firingAngle = captureFiringAngle();
     load.apply();
-    store().iGraphSeries = 0;
+    ShotStore& st = store();
+    st.iFiringAngle = firingAngle;
+    st.vTargetSpeed = st.vTargetSpeedSetting;
+    st.iGraphSeries = 0;
     GraphTrajectory();
 }
 
@@ -398,8 +400,6 @@ void TfrmGraphTrajectory::GraphTriple() {
 void TfrmGraphTrajectory::plotComparedLoads(bool all) {
     if (!comparedLoads_)
         return; // no comparison to read
-    if (!conditions_)
-        conditions_ = captureConditions();
     ShotStore& st = store();
     const ComparedLoads compared = comparedLoads_();
     const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
@@ -409,7 +409,6 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         if (!ticked[i])
             continue;
         const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
-        conditions_->apply();
         st.iGraphSeries = i;
         st.iMuzzleVelocity = textnum::toInt(load.muzzleVelocity);
         st.vBallisticCoefficient = D(textnum::toFloat(load.ballisticCoefficient));
@@ -417,6 +416,7 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         st.iBulletWeight = textnum::toInt(load.bulletWeight);
         st.vSightHeight = D(textnum::toFloat(
             windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::SightHeight)));
+        st.vTargetSpeed = st.vTargetSpeedSetting;
         // Code 0 flies practically without drag: a slot no comparison computed yet
         // takes the table its list shows.
         std::int32_t drag = drags[static_cast<std::size_t>(i)];

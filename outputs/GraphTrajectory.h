@@ -9,12 +9,16 @@
 //       --> inputs into the store --> GraphTrajectory: points (GraphSeries) --> series
 //   FormClose: type and range saved for the mode
 //
-// Mode 1 plots the load the main window's fields hold at each plot, with the drag
-// table and range unit as they stand in the store; the conditions taken when the
-// graph was shown are put back before every plot. Modes 2 and 3 fly each load with the
-// drag table the last comparison stored for its slot, or with the slot's list where
-// no comparison computed it yet. Every plot leaves the store's engine inputs as it
-// found them, so the main window's load (its drag table above all) stays its own.
+// Showing the graph copies the atmosphere dialog's air into the store; every plot flies
+// in the store's air and wind direction as they then stand, so that conditions applied
+// while the graph is open are those of its next plot. Mode 1 plots the load and firing
+// angle the main window's fields hold at each plot, with the drag table and range unit
+// as they stand in the store. Modes 2 and 3 take nothing of the main window but its
+// sight height; they fly each load with the drag table the last comparison stored for
+// its slot, or with the slot's list where no comparison computed it yet, and at the
+// firing angle the main window last computed. Every plot leaves the store's engine
+// inputs as it found them, so the main window's load (its drag table above all) stays
+// its own.
 
 #include "GraphSeries.h"
 #include "ShotInputs.h"
@@ -24,7 +28,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TfrmGraphTrajectory;
@@ -133,8 +136,5 @@ private:
     QCategoryAxis* axisLeft_ = nullptr;
     QCategoryAxis* axisBottom_ = nullptr;
     std::function<ComparedLoads()> comparedLoads_;
-    // Taken when the window is shown (or at the first plot after a showing that could
-    // not read them).
-    std::optional<ShotConditions> conditions_;
     QString plotFailure_;
 };

@@ -23,23 +23,34 @@ std::int32_t checkedWholeNumber(const QString& text, std::int32_t low, std::int3
 
 ShotConditions captureConditions() {
     ShotConditions c = captureAtmosphere();
-    c.firingAngle = checkedWholeNumber(
-        windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::FiringAngle),
-        -kMaxFiringAngle, kMaxFiringAngle,
-        QStringLiteral("Enter Firing Angle between 0 and 90 degrees"));
+    c.firingAngle = captureFiringAngle();
     return c;
 }
 
-ShotConditions captureAtmosphere() {
+std::int32_t captureFiringAngle() {
+    return checkedWholeNumber(
+        windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::FiringAngle),
+        -kMaxFiringAngle, kMaxFiringAngle,
+        QStringLiteral("Enter Firing Angle between 0 and 90 degrees"));
+}
+
+Atmosphere captureAir() {
     using A = TfrmAtmosphere::Field;
     const TfrmAtmosphere& atmosphere = *windowRegistry().frmAtmosphere;
+    Atmosphere air;
+    air.temperature = I(textnum::toInt(atmosphere.fieldText(A::Temperature)));
+    air.altitude = I(textnum::toInt(atmosphere.fieldText(A::Altitude)));
+    air.pressure = D(textnum::toFloat(atmosphere.fieldText(A::Pressure)));
+    air.humidity = I(textnum::toInt(atmosphere.fieldText(A::Humidity)));
+    air.windSpeed = I(textnum::toInt(atmosphere.fieldText(A::WindSpeed)));
+    return air;
+}
+
+ShotConditions captureAtmosphere() {
     ShotConditions c;
-    c.temperature = I(textnum::toInt(atmosphere.fieldText(A::Temperature)));
-    c.altitude = I(textnum::toInt(atmosphere.fieldText(A::Altitude)));
-    c.pressure = D(textnum::toFloat(atmosphere.fieldText(A::Pressure)));
-    c.humidity = I(textnum::toInt(atmosphere.fieldText(A::Humidity)));
-    c.windSpeed = I(textnum::toInt(atmosphere.fieldText(A::WindSpeed)));
-    c.windDirection = textnum::toInt(atmosphere.fieldText(A::WindDirection));
+    c.air = captureAir();
+    c.windDirection = textnum::toInt(
+        windowRegistry().frmAtmosphere->fieldText(TfrmAtmosphere::Field::WindDirection));
     c.firingAngle = store().iFiringAngle;
     c.targetSpeed = store().vTargetSpeedSetting;
     return c;

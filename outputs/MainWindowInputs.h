@@ -11,6 +11,10 @@ ShotConditions captureConditions();
 // The atmosphere dialog's conditions, with the firing angle and the target speed as
 // the store holds them (the comparison uses the angle the main window last set).
 ShotConditions captureAtmosphere();
+// The atmosphere dialog's air, without the wind's direction.
+Atmosphere captureAir();
+// The main window's firing angle, checked as its calculation checks it.
+std::int32_t captureFiringAngle();
 LoadInputs captureMainLoad();
 // The load first: its fields are the ones a user edits in the main window.
 MainShotInputs captureMainShot();

@@ -2,13 +2,18 @@
 
 #include <iterator>
 
-void ShotConditions::apply() const {
+void Atmosphere::apply() const {
     ShotStore& st = store();
     st.vTemperature = temperature;
     st.vAltitude = altitude;
     st.vPressure = pressure;
     st.vHumidity = humidity;
     st.vWindSpeed = windSpeed;
+}
+
+void ShotConditions::apply() const {
+    air.apply();
+    ShotStore& st = store();
     st.iWindDirection = windDirection;
     st.iFiringAngle = firingAngle;
     st.vTargetSpeed = targetSpeed;

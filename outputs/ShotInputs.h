@@ -17,13 +17,21 @@
 #include <array>
 #include <cstdint>
 
-// Everything but the load: atmosphere, wind, firing angle and the moving target's speed.
-struct ShotConditions {
+// The air: temperature, altitude, pressure, humidity and wind speed.
+struct Atmosphere {
     Number temperature;
     Number altitude;
     Number pressure;
     Number humidity;
     Number windSpeed;
+
+    void apply() const;
+};
+
+// Everything but the load: the air, the wind's direction, the firing angle and the
+// moving target's speed.
+struct ShotConditions {
+    Atmosphere air;
     std::int32_t windDirection = 0;
     std::int32_t firingAngle = 0;
     Tagged targetSpeed;

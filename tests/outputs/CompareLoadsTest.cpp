@@ -515,6 +515,102 @@ TEST_F(CompareFixture, GraphModeFollowsTheTicksAndAnUntickedLoadLeavesTheLegend)
     graph.close();
 }
 
+// The compared loads take nothing of the main window but its sight height: an angle
+// typed there and not yet computed does not stop them.
+TEST_F(CompareFixture, TheGraphOfComparedLoadsDrawsWhateverTheMainWindowsAngleHolds) {
+    ShotStore& st = store();
+    st.sGraphTypeTriple = QStringLiteral("Velocity");
+    st.sGraphRangeTriple = QStringLiteral("500");
+    showCompare();
+    control<QPushButton>(compare, "btnGraphComparison")->click();
+    const std::array<QList<QPointF>, 3> drawn{graph.Series1->points(), graph.Series2->points(),
+                                              graph.Series3->points()};
+    graph.close();
+
+    setMain("txtFiringAngle", QStringLiteral("95"));
+    control<QPushButton>(compare, "btnGraphComparison")->click();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(graph.Series1->points(), drawn[0]);
+    EXPECT_EQ(graph.Series2->points(), drawn[1]);
+    EXPECT_EQ(graph.Series3->points(), drawn[2]);
+    EXPECT_EQ(drawn[1].size(), 11);
+    graph.close();
+}
+
+struct GraphOpener {
+    const char* name;
+    const char* window; // the window whose control opens the graph
+    const char* control;
+};
+
+void PrintTo(const GraphOpener& o, std::ostream* out) {
+    *out << o.name;
+}
+
+class GraphInAppliedAir : public CompareFixture, public ::testing::WithParamInterface<GraphOpener> {
+protected:
+    void openGraph() {
+        const GraphOpener& o = GetParam();
+        QWidget& window = QLatin1String(o.window) == QLatin1String("main")
+                              ? static_cast<QWidget&>(main)
+                              : static_cast<QWidget&>(compare);
+        if (auto* button = window.findChild<QPushButton*>(QLatin1String(o.control)))
+            button->click();
+        else
+            control<QAction>(window, o.control)->trigger();
+        QApplication::processEvents();
+    }
+    // The points of the three series, one "range:value" a point, series apart by "|".
+    QString drawn() const {
+        QStringList series;
+        for (const QLineSeries* s : {graph.Series1, graph.Series2, graph.Series3}) {
+            QStringList points;
+            for (const QPointF& p : s->points())
+                points << QStringLiteral("%1:%2").arg(p.x()).arg(p.y(), 0, 'g', 17);
+            series << points.join(u' ');
+        }
+        return series.join(u'|');
+    }
+    static double lastValue(const QString& drawn) {
+        return drawn.section(u'|', 0, 0).section(u' ', -1).section(u':', 1).toDouble();
+    }
+};
+
+// The air applied while the graph is open is the air of its next plot: a range chosen
+// again draws what a graph opened afresh in that air draws.
+TEST_P(GraphInAppliedAir, ARangeChosenAfterApplyIsTheGraphOpenedInThatAir) {
+    ShotStore& st = store();
+    st.sGraphTypeSingle = st.sGraphTypeTriple = QStringLiteral("Velocity");
+    st.sGraphRangeSingle = st.sGraphRangeTriple = QStringLiteral("1000");
+    showCompare();
+    openGraph();
+    ASSERT_TRUE(graph.isVisible());
+    const QString atSeaLevel = drawn();
+    ASSERT_EQ(graph.Series1->count(), 11);
+
+    setAtmosphere("txtAltitude", QStringLiteral("8000"));
+    setAtmosphere("txtpressure", QStringLiteral("22.00"));
+    control<QPushButton>(atmosphere, "cmdAcceptConditions")->click();
+    control<QAction>(graph, "mnu1000")->trigger();
+    const QString replotted = drawn();
+    graph.close();
+    openGraph();
+    const QString afresh = drawn();
+    graph.close();
+
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(replotted, afresh);
+    // Thinner air: the bullet keeps more of its speed at 1000 yards.
+    EXPECT_GT(lastValue(replotted), lastValue(atSeaLevel) + 100);
+    EXPECT_EQ(st.iDragFunction, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, GraphInAppliedAir,
+                         ::testing::Values(GraphOpener{"MainLoad", "main", "mnuGraphTrajectory"},
+                                           GraphOpener{"ComparedLoads", "compare",
+                                                       "btnGraphComparison"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- loads picked from My Loads ----
 
 class ComparePick : public CompareFixture {

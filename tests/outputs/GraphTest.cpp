@@ -451,11 +451,16 @@ TEST_F(GraphWindowTest, TheMainLoadIsPlottedWhateverAnotherWindowLeftInTheStore)
     graph.openForSingleLoad();
     const QList<QPointF> first = graph.Series1->points();
 
+    // The load, its zero and the angle are the main window's; the air is the store's
+    // (the conditions last applied).
     ShotStore& st = store();
     st.iMuzzleVelocity = 3100;
     st.vBallisticCoefficient = D(0.2);
-    st.vTemperature = I(100);
-    st.vWindSpeed = I(30);
+    st.iZeroRange = 50;
+    st.iBulletWeight = 55;
+    st.vSightHeight = D(3.0);
+    st.iFiringAngle = 30;
+    st.vTargetSpeed = D(80.0);
     action("mnu1000")->trigger();
     EXPECT_EQ(graph.Series1->points(), first);
 }

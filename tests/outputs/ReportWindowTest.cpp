@@ -3,6 +3,7 @@
 #include "OutputsFixture.h"
 
 #include "BallisticsReport.h"
+#include "Database.h"
 #include "MainWindow.h"
 #include "ShotStore.h"
 
@@ -345,6 +346,50 @@ TEST_F(ReportWindowTest, TheScaleIsWrittenTheSameInEveryLocale) {
     EXPECT_EQ(cell(0, 3), QStringLiteral("-1,5")); // the cells follow the locale
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
 }
+
+struct StartWind {
+    const char* name;
+    const char* direction; // the usersettings row's; nullptr: as shipped
+    const char* line;
+};
+
+void PrintTo(const StartWind& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReportAfterStart : public ReportWindowTest,
+                         public ::testing::WithParamInterface<StartWind> {};
+
+// With the drift display off nothing but the start-up has named the wind's direction:
+// the page of a report made right after it names it all the same.
+TEST_P(ReportAfterStart, ThePageNamesTheWindsDirection) {
+    installUserDatabaseWithLoad(folder, QStringLiteral("Start load"), QStringLiteral("168"),
+                                QStringLiteral("0.462"), QStringLiteral("2650"),
+                                QStringLiteral("G1"));
+    if (const char* direction = GetParam().direction) {
+        Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+        db.exec(QStringLiteral("UPDATE usersettings SET winddirection = ?"),
+                {QLatin1String(direction)});
+    }
+    main.FormShow();
+    ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    ASSERT_FALSE(control<QAction>(main, "mnuShowWindDrift")->isChecked());
+
+    report.show();
+    report.btnPrintPreviewClick();
+    EXPECT_TRUE(report.memoSaveReport.contains(
+        QStringLiteral("<tr><td><P>Wind Speed (Mph)/Direction: ") + QLatin1String(GetParam().line) +
+        QStringLiteral("</P></td></tr>")))
+        << report.memoSaveReport.join('\n').toStdString();
+    report.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ReportAfterStart,
+    ::testing::Values(StartWind{"Shipped", nullptr, "5 mph from East (3 o'clock)"},
+                      StartWind{"NorthWest", "315", "5 mph from North West (10:30 o'clock)"},
+                      StartWind{"Typed", "100", "5 mph from 100 degrees"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportWindowTest, ThePageOfAFixedLoadMatchesItsGoldenCopy) {
     setPageTexts();
