@@ -6,6 +6,7 @@
 #include "ShotStore.h"
 #include "TargetGeometry.h"
 #include "TextFile.h"
+#include "UserSettings.h"
 #include "WindowSizes.h"
 
 #include <QAction>
@@ -302,21 +303,56 @@ TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
     EXPECT_EQ(readWindowSizes(folder.path(QStringLiteral("settings.dat"))), SizesFile::Complete);
 }
 
-// A conversion error in the row: the message and the close, but the row applied
-// only in part is not written over the user's saved state; settings.dat is.
-TEST_F(Startup, ARowAppliedInPartIsNotWrittenBack) {
-    setSetting("dragf", QStringLiteral("G1"));
-    setSetting("targetsize", QStringLiteral("33"));
-    main.FormShow();
-    EXPECT_EQ(fake.messages.value(0), kDecimalMessage);
-    EXPECT_EQ(savedSetting("dragf"), QStringLiteral("G1"));
-    EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("33"));
-    // The sizes were never read: the file gets their defaults, not zeros.
-    const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
-    ASSERT_EQ(lines.size(), 38);
-    EXPECT_EQ(lines.mid(2, 4), (QStringList{"438", "603", "608", "530"}));
-    EXPECT_EQ(lines.mid(36), (QStringList{"546", "483"}));
+// A whole-number column that holds no whole number once ended every start with the
+// decimal-settings message, before backup and restore could be reached. It is set
+// back like any other failing value: one message names it, the program starts and
+// the exit saves the shipped value.
+struct NoWholeNumber {
+    const char* name;
+    std::vector<const char*> columns;
+    const char* settings; // as the message names them
+};
+
+void PrintTo(const NoWholeNumber& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class StartupNoWholeNumber : public Startup, public ::testing::WithParamInterface<NoWholeNumber> {};
+
+TEST_P(StartupNoWholeNumber, IsSetBackAndTheProgramStarts) {
+    const NoWholeNumber& c = GetParam();
+    for (const char* column : c.columns)
+        setSetting(column, QStringLiteral("1.5x"));
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Some of your saved settings were invalid "
+                                                        "and have been set back to their first-run "
+                                                        "values:\r\r") +
+                                         QLatin1String(c.settings)});
+    EXPECT_EQ(store().iDragFunction, 1);
+    EXPECT_EQ(store().iTargetSize, 10);
+    EXPECT_EQ(store().iGraphMode, 1);
+    EXPECT_EQ(checkedTargetItems(), QStringList{"mnuDefault10"});
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
+    ASSERT_TRUE(main.FormCloseQuery());
+    for (const char* column : c.columns)
+        EXPECT_NE(savedSetting(column), QStringLiteral("1.5x")) << column;
+    EXPECT_EQ(savedRows().front(), shippedUserSettings());
+
+    // The next start is clean.
+    fake.messages.clear();
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, StartupNoWholeNumber,
+                         ::testing::Values(NoWholeNumber{"DragTable", {"dragf"}, "Drag Table"},
+                                           NoWholeNumber{
+                                               "TargetKind", {"targetsize"}, "Target Type-Size"},
+                                           NoWholeNumber{"GraphMode", {"gmode"}, "Graph"},
+                                           NoWholeNumber{"AllThree",
+                                                         {"gmode", "targetsize", "dragf"},
+                                                         "Drag Table, Target Type-Size, Graph"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, AMissingDatabaseIsReportedOnceAndNotCreated) {
     QFile::remove(folder.path(QStringLiteral("mydata.sqlite")));
