@@ -84,6 +84,15 @@ constexpr UserSettingColumn kColumns[kUserSettingsColumns] = {
 };
 // clang-format on
 
+// The 73 values as bound parameters, a missing one as "".
+QStringList boundRow(const QStringList& values) {
+    QStringList bound;
+    bound.reserve(kUserSettingsColumns);
+    for (int i = 0; i < kUserSettingsColumns; ++i)
+        bound << bindableText(values.value(i));
+    return bound;
+}
+
 } // namespace
 
 std::span<const UserSettingColumn> userSettingColumns() {
@@ -124,11 +133,16 @@ std::vector<QStringList> readUserSettingsRows(Database& db) {
 }
 
 int writeUserSettingsRow(Database& db, const QStringList& values) {
-    QStringList bound;
-    bound.reserve(kUserSettingsColumns);
-    for (int i = 0; i < kUserSettingsColumns; ++i)
-        bound << bindableText(values.value(i));
-    return db.exec(userSettingsUpdateStatement(), bound);
+    return db.exec(userSettingsUpdateStatement(), boundRow(values));
+}
+
+void insertUserSettingsRow(Database& db, const QStringList& values) {
+    const QString placeholders =
+        QStringLiteral("?, ").repeated(kUserSettingsColumns - 1) + QStringLiteral("?");
+    db.exec(QStringLiteral("INSERT INTO usersettings (rowid, ") +
+                userSettingColumnNames().join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (1, ") + placeholders + QLatin1Char(')'),
+            boundRow(values));
 }
 
 QString repairedSettingsMessage(const QStringList& names) {

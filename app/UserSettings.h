@@ -61,6 +61,8 @@ std::vector<QStringList> readUserSettingsRows(Database& db);
 // Writes the 73 values into row 1 as bound parameters (a missing value as "").
 // Raises DatabaseError; returns the number of rows changed (0 without a row 1).
 int writeUserSettingsRow(Database& db, const QStringList& values);
+// Inserts the 73 values as row 1 of a table that has none. Raises DatabaseError.
+void insertUserSettingsRow(Database& db, const QStringList& values);
 
 // The places of the columns during the run.
 class UserStatePlaces {

@@ -412,16 +412,42 @@ TEST_F(Startup, ADamagedDatabaseIsReported) {
     EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
 }
 
-// Without a row nothing is applied or said; the exit writes settings.dat only.
-TEST_F(Startup, ATableWithoutARowAppliesNothing) {
+// Without a row every start met empty fields and the exit saved nothing (it updates
+// row 1). The row a new installation ships with is put back and applied without a
+// word, and the state is saved at exit.
+TEST_F(Startup, ATableWithoutARowGetsTheShippedRowBack) {
     Database(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite)
         .exec(QStringLiteral("DELETE FROM usersettings"));
     main.FormShow();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("1000"));
+    EXPECT_EQ(savedRows(), std::vector<QStringList>{shippedUserSettings()});
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Example Bolt Rifle: 308 Winchester"));
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
+
+    setText("txtTargetRange", QStringLiteral("321"));
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("321"));
+    fake.messages.clear();
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("321"));
+}
+
+// A file that takes no write still starts with the shipped row; nothing is saved.
+TEST_F(Startup, AReadOnlyTableWithoutARowStartsWithTheShippedRow) {
+    {
+        Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+        db.exec(QStringLiteral("DELETE FROM usersettings"));
+        db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON usersettings BEGIN "
+                               "SELECT RAISE(ABORT, 'read only'); END"));
+    }
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));
+    EXPECT_TRUE(savedRows().empty());
     EXPECT_TRUE(main.FormCloseQuery());
     EXPECT_TRUE(savedRows().empty());
-    EXPECT_TRUE(QFileInfo::exists(folder.path(QStringLiteral("settings.dat"))));
 }
 
 // The reserved column and pair go back exactly as they came.
