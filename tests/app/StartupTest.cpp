@@ -450,6 +450,22 @@ TEST_F(Startup, AReadOnlyTableWithoutARowStartsWithTheShippedRow) {
     EXPECT_TRUE(savedRows().empty());
 }
 
+// A saved label of ten million characters took over a minute to lay out when the
+// main window was first shown. It is cut beyond any label a load can give; one of
+// 40,000 characters (longer than a line edit keeps) comes back whole.
+TEST_F(Startup, ASavedLabelOfMillionsOfCharactersIsCut) {
+    const QString huge = QStringLiteral("Load ") + QString(10'000'000, QLatin1Char('w'));
+    const QString long40k = QString(40'000, QLatin1Char('m'));
+    setSetting("lblloaddes", huge);
+    setSetting("lblmv", long40k);
+    main.FormShow();
+    EXPECT_EQ(text("lblLoadDes"), huge.left(65536));
+    EXPECT_EQ(text("lblMV"), long40k);
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("lblloaddes"), huge.left(65536));
+    EXPECT_EQ(savedSetting("lblmv"), long40k);
+}
+
 // The reserved column and pair go back exactly as they came.
 TEST_F(Startup, ReservedValuesComeBackUnchanged) {
     setSetting("uc", QStringLiteral("kept 'as is'"));
