@@ -33,6 +33,16 @@ const QString kRestoreNotDatabase = QStringLiteral(
 const QString kRestoreLiveFile = QStringLiteral(
     "The file you selected is the Load/Gun data Quarn! is using now: nothing was restored.\r\r"
     "Select the backup file named 'mydata.sqlite' from your backup source.");
+// Refused at once, before a byte is read: a pipe would never end and a device would
+// fill the disk.
+const QString kRestoreNotRegularFile = QStringLiteral(
+    "The item you selected is not a file but a folder, a device or a pipe: nothing was "
+    "restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup source.");
+const QString kRestoreTooLarge =
+    QStringLiteral("The file you selected is larger than %1 MB, far larger than any Quarn! "
+                   "Load/Gun data file: nothing was restored.\r\rSelect the backup file named "
+                   "'mydata.sqlite' from your backup source.")
+        .arg(kMaxUserDatabaseBytes >> 20);
 
 // The Documents folder as the platform names it, without the trailing separator.
 QString documentsFolderName() {
@@ -102,6 +112,12 @@ void TfrmBackupRestore::btnRestoreClick() {
         return;
     case RestoreOutcome::LiveFile:
         uiService().showMessage(kRestoreLiveFile);
+        return;
+    case RestoreOutcome::NotRegularFile:
+        uiService().showMessage(kRestoreNotRegularFile);
+        return;
+    case RestoreOutcome::TooLarge:
+        uiService().showMessage(kRestoreTooLarge);
         return;
     case RestoreOutcome::NotUserDatabase:
         uiService().showMessage(kRestoreNotDatabase);

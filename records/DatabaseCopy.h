@@ -2,20 +2,28 @@
 // The file work of backup and restore, on whole files and without widgets:
 //
 //   backupUserDatabase   mydata.sqlite --copy--> Documents/mydata.sqlite
-//   restoreUserDatabase  chosen file --copy--> mydata.sqlite.restore --check-->
-//                        close the connections --rename--> mydata.sqlite
+//   restoreUserDatabase  chosen regular file --copy--> a new file of a unique name
+//                        beside the database --check--> close the connections
+//                        --rename--> mydata.sqlite
 //
 // Both write the new file beside its destination and rename it into place, so a
-// copy that fails at any point leaves the file that was there before as it was.
+// copy that fails at any point leaves the file that was there before as it was. The
+// chosen file is only ever read.
 
 #include <QString>
 
 #include <functional>
 
+// No user's records come near this; a larger file is something else, and copying it
+// could fill the disk.
+inline constexpr qint64 kMaxUserDatabaseBytes = qint64(256) << 20;
+
 enum class RestoreOutcome {
     Restored,
     LiveFile,        // the chosen file is the user database itself
-    NotUserDatabase, // not an SQLite database holding guns, loads and usersettings
+    NotRegularFile,  // a folder, a pipe, a device: nothing is read from it
+    TooLarge,        // larger than kMaxUserDatabaseBytes
+    NotUserDatabase, // not a user database the program can read (isUserDatabase)
     Failed,          // the chosen file could not be read, or the copy not put in place
 };
 
@@ -30,6 +38,7 @@ bool backupUserDatabase(const QString& database, const QString& backup);
 RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& database,
                                    const std::function<void()>& closeConnections);
 
-// Whether the file is an SQLite database with the tables guns, loads and usersettings.
-// It is opened read-only and never changed.
+// Whether the file is a sound SQLite database whose tables guns, loads and
+// usersettings hold every column the program reads, in table order, and whose
+// usersettings holds a row. It is opened read-only and never changed.
 bool isUserDatabase(const QString& path);

@@ -40,7 +40,8 @@ protected:
 
     // Nothing of a restore is left in the data folder but the database.
     QStringList dataFolderFiles() const {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     TempDataFolder folder;
@@ -134,7 +135,7 @@ const RefusedRestore kRefusedRestores[] = {
          QDir(f.documentsPath()).mkdir(QStringLiteral("mydata.sqlite.d"));
          return f.documentsPath(QStringLiteral("mydata.sqlite.d"));
      },
-     RestoreOutcome::Failed},
+     RestoreOutcome::NotRegularFile},
 };
 
 class RestoreRefused : public DatabaseCopy, public ::testing::WithParamInterface<RefusedRestore> {};
