@@ -43,6 +43,10 @@ const QString kRestoreTooLarge =
                    "Load/Gun data file: nothing was restored.\r\rSelect the backup file named "
                    "'mydata.sqlite' from your backup source.")
         .arg(kMaxUserDatabaseBytes >> 20);
+// A damaged database must not replace the good backup that may be all the user has.
+const QString kBackupNotDatabase = QStringLiteral(
+    "Your Load/Gun data is damaged or incomplete, so it was not backed up: your previous "
+    "backup is kept as it was.\r\rUse RESTORE to put your backup back, or re-install Quarn!");
 
 // The Documents folder as the platform names it, without the trailing separator.
 QString documentsFolderName() {
@@ -89,10 +93,12 @@ void TfrmBackupRestore::showBackupFolder(const QString& folder) {
 void TfrmBackupRestore::btnBackupClick() {
     GetFilePath();
     sWhereBackup = documentsFolderName();
-    if (!backupUserDatabase(sGetPathToData + kDatabaseFile,
-                            sWhereBackup + QLatin1Char('/') + kDatabaseFile)) {
+    const BackupOutcome outcome = backupUserDatabase(
+        sGetPathToData + kDatabaseFile, sWhereBackup + QLatin1Char('/') + kDatabaseFile);
+    if (outcome != BackupOutcome::BackedUp) {
         showBackupFolder(QString());
-        uiService().showMessage(kBackupFailed);
+        uiService().showMessage(outcome == BackupOutcome::NotUserDatabase ? kBackupNotDatabase
+                                                                          : kBackupFailed);
         return;
     }
     showBackupFolder(sWhereBackup);

@@ -148,8 +148,12 @@ bool hasColumns(Database& db, const QString& table, const QStringList& names) {
 
 } // namespace
 
-bool backupUserDatabase(const QString& database, const QString& backup) {
-    return copyWhole(database, backup);
+BackupOutcome backupUserDatabase(const QString& database, const QString& backup) {
+    if (!QFileInfo::exists(database))
+        return BackupOutcome::Failed;
+    if (!isUserDatabase(database))
+        return BackupOutcome::NotUserDatabase;
+    return copyWhole(database, backup) ? BackupOutcome::BackedUp : BackupOutcome::Failed;
 }
 
 RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& database,

@@ -1,7 +1,7 @@
 #pragma once
 // The file work of backup and restore, on whole files and without widgets:
 //
-//   backupUserDatabase   mydata.sqlite --copy--> Documents/mydata.sqlite
+//   backupUserDatabase   mydata.sqlite --check--> Documents/mydata.sqlite
 //   restoreUserDatabase  chosen regular file --copy--> a new file of a unique name
 //                        beside the database --check--> close the connections
 //                        --rename--> mydata.sqlite
@@ -27,9 +27,15 @@ enum class RestoreOutcome {
     Failed,          // the chosen file could not be read, or the copy not put in place
 };
 
-// Copies `database` byte for byte to `backup`, replacing a file of that name. False
-// when the copy failed; a previous backup then stays as it was.
-bool backupUserDatabase(const QString& database, const QString& backup);
+enum class BackupOutcome {
+    BackedUp,
+    NotUserDatabase, // the database itself fails isUserDatabase: nothing is copied
+    Failed,          // no database, or the copy failed
+};
+
+// Copies `database` byte for byte to `backup`, replacing a file of that name.
+// Anything but BackedUp leaves a previous backup as it was.
+BackupOutcome backupUserDatabase(const QString& database, const QString& backup);
 
 // Replaces `database` with a byte-for-byte copy of `chosen`. The copy is checked
 // before anything touches the database; `closeConnections` runs only once it passed,

@@ -439,6 +439,66 @@ TEST_F(BackupRestoreWindow, ColumnsAfterThoseTheProgramReadsAreAllowed) {
     EXPECT_EQ(fileBytes(live), fileBytes(chosen));
 }
 
+// ---- backups that are refused or fail ----
+
+const QString kBackupNotDatabase = QStringLiteral(
+    "Your Load/Gun data is damaged or incomplete, so it was not backed up: your previous backup "
+    "is kept as it was.\r\rUse RESTORE to put your backup back, or re-install Quarn!");
+
+struct DamagedDatabase {
+    const char* name;
+    const char* script; // run on the database; empty: the file is overwritten instead
+};
+
+void PrintTo(const DamagedDatabase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedBackup : public BackupRestoreWindow,
+                      public ::testing::WithParamInterface<DamagedDatabase> {};
+
+// Backing up a damaged database once replaced the good backup with it.
+TEST_P(DamagedBackup, KeepsThePreviousBackup) {
+    const DamagedDatabase& c = GetParam();
+    if (*c.script)
+        Database(live, Database::Mode::ReadWrite).execScript(QLatin1String(c.script));
+    else
+        writeFile(live, QByteArray(4096, 'x'));
+    const QByteArray damaged = fileBytes(live);
+    const QByteArray previous = placeBackup();
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupNotDatabase});
+    EXPECT_EQ(fileBytes(backup), previous);
+    EXPECT_EQ(fileBytes(live), damaged);
+    EXPECT_TRUE(folderShown().isEmpty());
+    EXPECT_FALSE(folderLabelShown());
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedBackup,
+    ::testing::Values(DamagedDatabase{"NotADatabase", ""},
+                      DamagedDatabase{"NoUsersettingsRow", "DELETE FROM usersettings;"},
+                      DamagedDatabase{"GunsOfOneColumn", "DROP TABLE guns; CREATE TABLE guns(x);"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As the user meets it: the start reports the database as missing or corrupted, and
+// BACKUP then says why it keeps the previous backup.
+TEST_F(BackupRestoreWindow, AfterAStartThatFoundTheDatabaseDamagedTheBackupIsKept) {
+    writeFile(live, QByteArray(4096, 'x'));
+    const QByteArray previous = placeBackup();
+    main.FormShow();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(
+        QStringLiteral("Your gun/load database is missing or corrupted")));
+    fake.messages.clear();
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupNotDatabase});
+    EXPECT_EQ(fileBytes(backup), previous);
+}
+
 // The program's own end, inside its event loops as in a real run: the main window is
 // never asked to close, so neither settings.dat nor the usersettings row is written
 // and the database stays exactly the chosen file.

@@ -168,7 +168,7 @@ TEST_F(DatabaseCopy, ARenameThatFailsLeavesNoCopy) {
 
 TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupByteForByte) {
     ASSERT_NE(fileBytes(backup), liveBytes);
-    EXPECT_TRUE(backupUserDatabase(live, backup));
+    EXPECT_EQ(backupUserDatabase(live, backup), BackupOutcome::BackedUp);
     EXPECT_EQ(fileBytes(backup), liveBytes);
     EXPECT_EQ(QDir(folder.documentsPath()).entryList(QDir::Files),
               QStringList{QStringLiteral("mydata.sqlite")});
@@ -177,15 +177,15 @@ TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupByteForByte) {
 TEST_F(DatabaseCopy, AFailedBackupKeepsThePreviousOne) {
     const QByteArray previous = fileBytes(backup);
     ASSERT_TRUE(QFile::remove(live));
-    EXPECT_FALSE(backupUserDatabase(live, backup));
+    EXPECT_EQ(backupUserDatabase(live, backup), BackupOutcome::Failed);
     EXPECT_EQ(fileBytes(backup), previous);
     EXPECT_EQ(QDir(folder.documentsPath()).entryList(QDir::Files),
               QStringList{QStringLiteral("mydata.sqlite")});
 }
 
 TEST_F(DatabaseCopy, ABackupIntoAMissingFolderFails) {
-    EXPECT_FALSE(
-        backupUserDatabase(live, folder.documentsPath(QStringLiteral("no/mydata.sqlite"))));
+    EXPECT_EQ(backupUserDatabase(live, folder.documentsPath(QStringLiteral("no/mydata.sqlite"))),
+              BackupOutcome::Failed);
     EXPECT_EQ(fileBytes(live), liveBytes);
 }
 
