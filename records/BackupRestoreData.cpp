@@ -93,8 +93,12 @@ void TfrmBackupRestore::showBackupFolder(const QString& folder) {
 void TfrmBackupRestore::btnBackupClick() {
     GetFilePath();
     sWhereBackup = documentsFolderName();
-    const BackupOutcome outcome = backupUserDatabase(
-        sGetPathToData + kDatabaseFile, sWhereBackup + QLatin1Char('/') + kDatabaseFile);
+    // An empty name would put the backup at the root of the file system.
+    const BackupOutcome outcome =
+        sWhereBackup.isEmpty()
+            ? BackupOutcome::Failed
+            : backupUserDatabase(sGetPathToData + kDatabaseFile,
+                                 sWhereBackup + QLatin1Char('/') + kDatabaseFile);
     if (outcome != BackupOutcome::BackedUp) {
         showBackupFolder(QString());
         uiService().showMessage(outcome == BackupOutcome::NotUserDatabase ? kBackupNotDatabase

@@ -5,6 +5,7 @@
 
 #include "Database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -153,6 +154,8 @@ BackupOutcome backupUserDatabase(const QString& database, const QString& backup)
         return BackupOutcome::Failed;
     if (!isUserDatabase(database))
         return BackupOutcome::NotUserDatabase;
+    if (!QDir().mkpath(QFileInfo(backup).absolutePath()))
+        return BackupOutcome::Failed;
     return copyWhole(database, backup) ? BackupOutcome::BackedUp : BackupOutcome::Failed;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The file work of backup and restore, on whole files and without widgets:
 //
-//   backupUserDatabase   mydata.sqlite --check--> Documents/mydata.sqlite
+//   backupUserDatabase   mydata.sqlite --check--> Documents/mydata.sqlite (the folder
+//                        made first when missing)
 //   restoreUserDatabase  chosen regular file --copy--> a new file of a unique name
 //                        beside the database --check--> close the connections
 //                        --rename--> mydata.sqlite
@@ -30,11 +31,12 @@ enum class RestoreOutcome {
 enum class BackupOutcome {
     BackedUp,
     NotUserDatabase, // the database itself fails isUserDatabase: nothing is copied
-    Failed,          // no database, or the copy failed
+    Failed,          // no database, no backup folder, or the copy failed
 };
 
-// Copies `database` byte for byte to `backup`, replacing a file of that name.
-// Anything but BackedUp leaves a previous backup as it was.
+// Copies `database` byte for byte to `backup`, replacing a file of that name and
+// making the folders of `backup` that are missing. Anything but BackedUp leaves a
+// previous backup as it was.
 BackupOutcome backupUserDatabase(const QString& database, const QString& backup);
 
 // Replaces `database` with a byte-for-byte copy of `chosen`. The copy is checked

@@ -9,6 +9,7 @@
 
 #include "BackupRestoreData.h"
 #include "ClickableLabel.h"
+#include "DataFolder.h"
 #include "Database.h"
 #include "DatabaseFromSql.h"
 #include "MainWindow.h"
@@ -497,6 +498,32 @@ TEST_F(BackupRestoreWindow, AfterAStartThatFoundTheDatabaseDamagedTheBackupIsKep
     click("btnBackup");
     EXPECT_EQ(fake.messages, QStringList{kBackupNotDatabase});
     EXPECT_EQ(fileBytes(backup), previous);
+}
+
+// A fresh account often has no Documents folder: it is made, with its parents.
+TEST_F(BackupRestoreWindow, ABackupMakesAMissingDocumentsFolder) {
+    const QString documents = folder.documentsPath(QStringLiteral("home/user/Documents"));
+    setDocumentsFolderOverride(documents);
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(fileBytes(documents + QStringLiteral("/mydata.sqlite")), liveBytes);
+    EXPECT_EQ(folderShown(), documents);
+    EXPECT_TRUE(folderLabelShown());
+}
+
+// A Documents folder that cannot be made (a file stands in its way) gives the
+// problem message; nothing is written.
+TEST_F(BackupRestoreWindow, ADocumentsFolderThatCannotBeMadeGivesTheProblemMessage) {
+    writeFile(folder.documentsPath(QStringLiteral("home")), "a file\n");
+    setDocumentsFolderOverride(folder.documentsPath(QStringLiteral("home/Documents")));
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupFailed});
+    EXPECT_EQ(fileBytes(folder.documentsPath(QStringLiteral("home"))), QByteArray("a file\n"));
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("home")});
+    EXPECT_FALSE(folderLabelShown());
 }
 
 // The program's own end, inside its event loops as in a real run: the main window is

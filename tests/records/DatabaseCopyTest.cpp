@@ -183,10 +183,10 @@ TEST_F(DatabaseCopy, AFailedBackupKeepsThePreviousOne) {
               QStringList{QStringLiteral("mydata.sqlite")});
 }
 
-TEST_F(DatabaseCopy, ABackupIntoAMissingFolderFails) {
-    EXPECT_EQ(backupUserDatabase(live, folder.documentsPath(QStringLiteral("no/mydata.sqlite"))),
-              BackupOutcome::Failed);
-    EXPECT_EQ(fileBytes(live), liveBytes);
+TEST_F(DatabaseCopy, ABackupMakesItsMissingFolders) {
+    const QString deep = folder.documentsPath(QStringLiteral("no/such/mydata.sqlite"));
+    EXPECT_EQ(backupUserDatabase(live, deep), BackupOutcome::BackedUp);
+    EXPECT_EQ(fileBytes(deep), liveBytes);
 }
 
 } // namespace
