@@ -109,6 +109,17 @@ void TfrmMainWindow::GetUserSettings() {
         uiService().showMessage(e.inUse() ? kDatabaseInUseMessage : kDatabaseMessage);
         return;
     }
+    // Without a row the exit's UPDATE of row 1 would save nothing, run after run: the
+    // row a new installation ships with is put back and applied, as on a first start.
+    if (rows.empty()) {
+        const QStringList shipped = shippedUserSettings();
+        try {
+            insertUserSettingsRow(*SQLRecallSettings, shipped);
+        } catch (const DatabaseError&) {
+            // A file that takes no write still starts clean; nothing is saved at exit.
+        }
+        rows.push_back(shipped);
+    }
     // A table with fewer columns than the row has is not the user's state.
     for (const QStringList& row : rows) {
         if (row.size() < kUserSettingsColumns) {

@@ -39,12 +39,18 @@ enum class SettingPlace {
 struct UserSettingColumn {
     const char* name;
     SettingPlace place;
-    const char* target; // store variable or control name ("" where the place says it all)
+    const char* target;  // store variable or control name ("" where the place says it all)
+    const char* shipped; // the value of the row a new installation gets (data/mydata.sql)
 };
 
 // The 73 columns in table order.
 std::span<const UserSettingColumn> userSettingColumns();
 QStringList userSettingColumnNames();
+
+// The row a new installation gets, in column order; the value of one column of it
+// ("" for a name that is no column).
+QStringList shippedUserSettings();
+QString shippedUserSetting(const QString& column);
 
 // "UPDATE usersettings set gunid=?, loadid=?, ... guncat=? WHERE rowid=1".
 QString userSettingsUpdateStatement();
@@ -55,6 +61,8 @@ std::vector<QStringList> readUserSettingsRows(Database& db);
 // Writes the 73 values into row 1 as bound parameters (a missing value as "").
 // Raises DatabaseError; returns the number of rows changed (0 without a row 1).
 int writeUserSettingsRow(Database& db, const QStringList& values);
+// Inserts the 73 values as row 1 of a table that has none. Raises DatabaseError.
+void insertUserSettingsRow(Database& db, const QStringList& values);
 
 // The places of the columns during the run.
 class UserStatePlaces {

@@ -12,6 +12,7 @@
 
 #include "Ballistics.h"
 #include "DataFolder.h"
+#include "Errors.h"
 #include "Guard.h"
 #include "ShotStore.h"
 #include "TextNumber.h"
@@ -87,9 +88,12 @@ void TfrmBCCalculations::FormShow() {
 void TfrmBCCalculations::btnConvertClick() {
     const QString coefficientText = ui->txtBCtoConvert->text();
     const double coefficient = coefficientText.isEmpty() ? 0 : textnum::toFloat(coefficientText);
-    if (coefficient < 0.001) {
+    auto refuseCoefficient = [this] {
         uiService().showMessage(QStringLiteral("Ballistic Coefficient invalid or out of range!"));
         ui->txtBCtoConvert->setFocus();
+    };
+    if (coefficient < 0.001) {
+        refuseCoefficient();
         return;
     }
     const QString velocityText = ui->txtMuzzVel->text();
@@ -103,7 +107,15 @@ void TfrmBCCalculations::btnConvertClick() {
 
     const QString from = ui->cmbSelectDragF->currentText();
     const QString to = ui->cmbToBC->currentText();
-    const QString converted = convertBallisticCoefficient(coefficient, velocity, from, to);
+    QString converted;
+    try {
+        converted = convertBallisticCoefficient(coefficient, velocity, from, to);
+    } catch (const NumberError&) {
+        // A coefficient so large that the converted one leaves the range of the
+        // numbers (1e308) is out of range like one below 0.001.
+        refuseCoefficient();
+        return;
+    }
 
     ui->lblNewBC->setText(from + QStringLiteral(" BC: ") + coefficientText +
                           QStringLiteral(" converted to ") + to + QStringLiteral(" BC:"));

@@ -186,6 +186,13 @@ std::optional<Number> findBCFromVelocities(const BCSearch& search, const EngineC
 }
 
 std::optional<std::int32_t> findMVFromDrop(const DropSearch& search, const EngineCall& engine) {
+    // The path is compared with the drop as an F4: a drop beyond that range (1e308)
+    // is one no path ever matches, and the comparison itself would overflow.
+    try {
+        (void)D(search.drop).toCount();
+    } catch (const NumberError&) {
+        return std::nullopt;
+    }
     BorrowedRanges ranges;
     ShotStore& st = store();
     st.iZeroRange = search.zeroRange;

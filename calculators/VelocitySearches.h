@@ -60,6 +60,7 @@ struct DropSearch {
 
 // The muzzle velocity (ft/s) found by stepping up from 500 in 50s until the path at
 // the target range is above the drop, then down in 1s until it falls below; nothing
-// when no velocity up to 4450 gets above it or the step down reaches 500. Every other
-// engine input is the store's as the last calculation left it.
+// when no velocity up to 4450 gets above it or the step down reaches 500, and at once
+// for a drop beyond the range of an F4. Every other engine input is the store's as
+// the last calculation left it.
 std::optional<std::int32_t> findMVFromDrop(const DropSearch& search, const EngineCall& engine);

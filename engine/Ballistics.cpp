@@ -499,7 +499,15 @@ void calculateWithElevation(std::int32_t targetRange) {
     ShotStore& st = store();
     st.iTargetRange = st.iZeroRange;
     st.vZeroAngle = I(0);
-    CalculateBallistics();
+    try {
+        CalculateBallistics();
+    } catch (const BallisticsError& e) {
+        // This call flies to the zero range as its target range: the input at fault is
+        // the zero range.
+        if (e.reason() == BallisticsError::Reason::TargetRange)
+            throw BallisticsError(BallisticsError::Reason::ZeroRange);
+        throw;
+    }
     st.vMOAAtZero =
         st.vMOAFactor.num() * ((st.vSightHeight.num() - st.vDropAtRange.num()) / I(st.iZeroRange));
     st.iTargetRange = targetRange;

@@ -15,14 +15,20 @@
 
 namespace {
 
-// The drag table code is converted at start-up: a text that is no whole number is
-// left to the conversion's own message, a number must be one of the six tables.
-bool dragCode(const QString& text) {
+// The whole-number columns are converted at start-up, where a text that is no whole
+// number would end the start at every run.
+bool wholeNumber(const QString& text) {
     try {
-        return !dragBands(textnum::toInt(text)).empty();
-    } catch (const ConversionError&) {
+        textnum::toInt(text);
         return true;
+    } catch (const ConversionError&) {
+        return false;
     }
+}
+
+// The drag table code must also be one of the six tables.
+bool dragCode(const QString& text) {
+    return wholeNumber(text) && !dragBands(textnum::toInt(text)).empty();
 }
 
 template <TfrmAtmosphere::Field field> bool atmosphereField(const QString& text) {
@@ -76,25 +82,27 @@ bool bulletWeight(const QString& text) {
 // ranges and firing angle are checked by every calculation, the settings dialog's
 // defaults by its buttons, the comparison's slots and the optimiser's zone by their
 // windows before use; the target kind, drift display, speed unit, report and graph
-// choices fall back safely when they name nothing known.
+// choices fall back safely when they name nothing known, once their whole-number
+// columns convert.
 constexpr RestoredCheck kChecks[] = {
-    {"units", "Range Unit", "Yards", unitName},
-    {"switchunits", "Range Unit", "1", unitFactor},
-    {"dragf", "Drag Table", "1", dragCode},
-    {"targetspeed", "Target Speed", "10", targetSpeed},
-    {"scopep", "Scope Precision", "1/4 MOA (0.26 inches)", scopeText},
-    {"gunweight", "Gun Weight", "9", gunWeight},
-    {"mv", "Muzzle Velocity", "2650", muzzleVelocity},
-    {"bc", "Ballistic Coefficient", "0.462", ballisticCoefficient},
-    {"bw", "Bullet Weight", "168", bulletWeight},
-    {"sightheight", "Sight Height", "1.5", sightHeight},
-    {"altitude", "Altitude", "0", atmosphereField<TfrmAtmosphere::Field::Altitude>},
-    {"temp", "Temperature", "59", atmosphereField<TfrmAtmosphere::Field::Temperature>},
-    {"windspeed", "Wind Speed", "5", atmosphereField<TfrmAtmosphere::Field::WindSpeed>},
-    {"humidity", "Humidity", "0", atmosphereField<TfrmAtmosphere::Field::Humidity>},
-    {"pressure", "Pressure", "29.92", atmosphereField<TfrmAtmosphere::Field::Pressure>},
-    {"winddirection", "Wind Direction", "90",
-     atmosphereField<TfrmAtmosphere::Field::WindDirection>},
+    {"units", "Range Unit", unitName},
+    {"switchunits", "Range Unit", unitFactor},
+    {"dragf", "Drag Table", dragCode},
+    {"targetsize", "Target Type-Size", wholeNumber},
+    {"targetspeed", "Target Speed", targetSpeed},
+    {"scopep", "Scope Precision", scopeText},
+    {"gunweight", "Gun Weight", gunWeight},
+    {"mv", "Muzzle Velocity", muzzleVelocity},
+    {"bc", "Ballistic Coefficient", ballisticCoefficient},
+    {"bw", "Bullet Weight", bulletWeight},
+    {"sightheight", "Sight Height", sightHeight},
+    {"altitude", "Altitude", atmosphereField<TfrmAtmosphere::Field::Altitude>},
+    {"temp", "Temperature", atmosphereField<TfrmAtmosphere::Field::Temperature>},
+    {"windspeed", "Wind Speed", atmosphereField<TfrmAtmosphere::Field::WindSpeed>},
+    {"humidity", "Humidity", atmosphereField<TfrmAtmosphere::Field::Humidity>},
+    {"pressure", "Pressure", atmosphereField<TfrmAtmosphere::Field::Pressure>},
+    {"winddirection", "Wind Direction", atmosphereField<TfrmAtmosphere::Field::WindDirection>},
+    {"gmode", "Graph", wholeNumber},
 };
 
 } // namespace
@@ -110,7 +118,7 @@ QStringList repairUserSettings(QStringList& row) {
         const auto i = columns.indexOf(QLatin1String(check.column));
         if (i < 0 || i >= row.size() || check.accepts(row[i]))
             continue;
-        row[i] = QLatin1String(check.shippedValue);
+        row[i] = shippedUserSetting(columns[i]);
         const QString name = QLatin1String(check.name);
         if (!names.contains(name))
             names << name;

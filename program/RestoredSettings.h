@@ -9,8 +9,9 @@
 //
 //   row as read --> repairUserSettings --> row to apply + names of the replaced values
 //
-// A drag table code that is not a whole number at all is left alone: applying it
-// shows start-up's decimal-settings message, as before.
+// A whole-number column (drag table, target kind, graph mode) that holds no whole
+// number is set back like any other failing value: left alone it would end every
+// start with the decimal-settings message, before backup and restore can be reached.
 
 #include <QString>
 #include <QStringList>
@@ -19,14 +20,14 @@
 
 struct RestoredCheck {
     const char* column;
-    const char* name;         // the setting as the user knows it
-    const char* shippedValue; // the row of a new installation (data/mydata.sql)
+    const char* name; // the setting as the user knows it
     bool (*accepts)(const QString& value);
 };
 
 // Every checked column, in column order.
 std::span<const RestoredCheck> restoredChecks();
 
-// Replaces each failing value of `row` (columns in table order) by its shipped value;
-// returns the names of the settings replaced, in column order, each once.
+// Replaces each failing value of `row` (columns in table order) by its shipped value
+// (shippedUserSetting, UserSettings.h); returns the names of the settings replaced,
+// in column order, each once.
 QStringList repairUserSettings(QStringList& row);

@@ -57,11 +57,16 @@ QString controlText(QWidget* w) {
     return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
+// Longer than any label text the windows compose from a load (its fields are line
+// edits that keep 32767 characters): laying out a saved label of ten million
+// characters took over a minute when the main window was first shown.
+constexpr qsizetype kMaxLabelText = 65536;
+
 void setControlText(QWidget* w, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(text);
+        label->setText(text.left(kMaxLabelText));
     else
         qobject_cast<QPlainTextEdit*>(w)->setPlainText(text);
 }

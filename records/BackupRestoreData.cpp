@@ -33,6 +33,20 @@ const QString kRestoreNotDatabase = QStringLiteral(
 const QString kRestoreLiveFile = QStringLiteral(
     "The file you selected is the Load/Gun data Quarn! is using now: nothing was restored.\r\r"
     "Select the backup file named 'mydata.sqlite' from your backup source.");
+// Refused at once, before a byte is read: a pipe would never end and a device would
+// fill the disk.
+const QString kRestoreNotRegularFile = QStringLiteral(
+    "The item you selected is not a file but a folder, a device or a pipe: nothing was "
+    "restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup source.");
+const QString kRestoreTooLarge =
+    QStringLiteral("The file you selected is larger than %1 MB, far larger than any Quarn! "
+                   "Load/Gun data file: nothing was restored.\r\rSelect the backup file named "
+                   "'mydata.sqlite' from your backup source.")
+        .arg(kMaxUserDatabaseBytes >> 20);
+// A damaged database must not replace the good backup that may be all the user has.
+const QString kBackupNotDatabase = QStringLiteral(
+    "Your Load/Gun data is damaged or incomplete, so it was not backed up: your previous "
+    "backup is kept as it was.\r\rUse RESTORE to put your backup back, or re-install Quarn!");
 
 // The Documents folder as the platform names it, without the trailing separator.
 QString documentsFolderName() {
@@ -79,10 +93,16 @@ void TfrmBackupRestore::showBackupFolder(const QString& folder) {
 void TfrmBackupRestore::btnBackupClick() {
     GetFilePath();
     sWhereBackup = documentsFolderName();
-    if (!backupUserDatabase(sGetPathToData + kDatabaseFile,
-                            sWhereBackup + QLatin1Char('/') + kDatabaseFile)) {
+    // An empty name would put the backup at the root of the file system.
+    const BackupOutcome outcome =
+        sWhereBackup.isEmpty()
+            ? BackupOutcome::Failed
+            : backupUserDatabase(sGetPathToData + kDatabaseFile,
+                                 sWhereBackup + QLatin1Char('/') + kDatabaseFile);
+    if (outcome != BackupOutcome::BackedUp) {
         showBackupFolder(QString());
-        uiService().showMessage(kBackupFailed);
+        uiService().showMessage(outcome == BackupOutcome::NotUserDatabase ? kBackupNotDatabase
+                                                                          : kBackupFailed);
         return;
     }
     showBackupFolder(sWhereBackup);
@@ -102,6 +122,12 @@ void TfrmBackupRestore::btnRestoreClick() {
         return;
     case RestoreOutcome::LiveFile:
         uiService().showMessage(kRestoreLiveFile);
+        return;
+    case RestoreOutcome::NotRegularFile:
+        uiService().showMessage(kRestoreNotRegularFile);
+        return;
+    case RestoreOutcome::TooLarge:
+        uiService().showMessage(kRestoreTooLarge);
         return;
     case RestoreOutcome::NotUserDatabase:
         uiService().showMessage(kRestoreNotDatabase);

@@ -1,13 +1,24 @@
 #include "DatabaseCopy.h"
 
+#include "UserDatabase.h"
+#include "UserSettings.h"
+
 #include "Database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,9 +55,76 @@ bool copyWhole(const QString& source, const QString& target) {
     return out.commit();
 }
 
-bool sameFile(const QString& a, const QString& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+// The chosen file, opened for reading without waiting: opening a named pipe would
+// otherwise block until some program writes into it.
+class ChosenFile {
+public:
+    explicit ChosenFile(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ >= 0 && ::fstat(fd_, &stat_) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~ChosenFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ChosenFile(const ChosenFile&) = delete;
+    ChosenFile& operator=(const ChosenFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool isRegular() const { return S_ISREG(stat_.st_mode); }
+    qint64 size() const { return qint64(stat_.st_size); }
+    bool isSameFileAs(const QString& other) const {
+        struct stat o {};
+        return ::stat(QFile::encodeName(other).constData(), &o) == 0 && o.st_dev == stat_.st_dev &&
+               o.st_ino == stat_.st_ino;
+    }
+
+    // Bytes read into `buffer`; 0 at the end, -1 on an error.
+    qint64 read(char* buffer, qint64 size) {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, std::size_t(size));
+            if (n >= 0 || errno != EINTR)
+                return qint64(n);
+        }
+    }
+
+private:
+    int fd_;
+    struct stat stat_ {};
+};
+
+// Whether a path names something that exists and is no regular file; looked at
+// without opening it, so that nothing can block.
+bool existsAsOtherThanRegularFile(const QString& path) {
+    struct stat s {};
+    return ::stat(QFile::encodeName(path).constData(), &s) == 0 && !S_ISREG(s.st_mode);
+}
+
+// Copies the whole chosen file into `staging`, never more than the largest user
+// database; a file that grows past it while it is read is refused as well.
+std::optional<RestoreOutcome> copyChosen(ChosenFile& in, QTemporaryFile& staging) {
+    QByteArray buffer(int(kChunk), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0)
+            return RestoreOutcome::Failed;
+        if (n == 0)
+            break;
+        total += n;
+        if (total > kMaxUserDatabaseBytes)
+            return RestoreOutcome::TooLarge;
+        if (staging.write(buffer.constData(), n) != n)
+            return RestoreOutcome::Failed;
+    }
+    // The rename below must never put a file in place whose bytes are not yet on disk.
+    if (!staging.flush() || ::fsync(staging.handle()) != 0)
+        return RestoreOutcome::Failed;
+    staging.close();
+    return std::nullopt;
 }
 
 // A journal left by an interrupted write of the replaced database would be played
@@ -56,36 +134,69 @@ void removeLeftJournals(const QString& database) {
         QFile::remove(database + QLatin1String(suffix));
 }
 
+// Whether the table's first columns are `names`, in that order (SQLite compares names
+// without case). Later columns are allowed: nothing reads them.
+bool hasColumns(Database& db, const QString& table, const QStringList& names) {
+    const auto columns =
+        db.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), QStringList{table});
+    if (columns.size() < std::size_t(names.size()))
+        return false;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (columns[std::size_t(i)].value(0).compare(names[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
-bool backupUserDatabase(const QString& database, const QString& backup) {
-    return copyWhole(database, backup);
+BackupOutcome backupUserDatabase(const QString& database, const QString& backup) {
+    if (!QFileInfo::exists(database))
+        return BackupOutcome::Failed;
+    if (!isUserDatabase(database))
+        return BackupOutcome::NotUserDatabase;
+    if (!QDir().mkpath(QFileInfo(backup).absolutePath()))
+        return BackupOutcome::Failed;
+    return copyWhole(database, backup) ? BackupOutcome::BackedUp : BackupOutcome::Failed;
 }
 
 RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& database,
                                    const std::function<void()>& closeConnections) {
-    if (sameFile(chosen, database))
+    if (existsAsOtherThanRegularFile(chosen))
+        return RestoreOutcome::NotRegularFile;
+    ChosenFile in(chosen);
+    if (!in.isOpen())
+        return RestoreOutcome::Failed;
+    // Looked at again on the open file: the name may have changed hands meanwhile.
+    if (!in.isRegular())
+        return RestoreOutcome::NotRegularFile;
+    if (in.isSameFileAs(database))
         return RestoreOutcome::LiveFile;
+    if (in.size() > kMaxUserDatabaseBytes)
+        return RestoreOutcome::TooLarge;
 
+    // A name that the creation makes unique: no file of the user's, not even one the
+    // user chose from this very folder, can be overwritten or removed by the staging.
+    const QFileInfo target(database);
+    QTemporaryFile staging(target.absolutePath() + QLatin1Char('/') + target.fileName() +
+                           QStringLiteral("-restore-XXXXXX"));
+    if (!staging.open())
+        return RestoreOutcome::Failed;
+    staging.setPermissions(target.exists() ? target.permissions()
+                                           : QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadGroup | QFile::ReadOther);
     // The check reads the copy, not the chosen file: what passed is exactly what
     // goes in place.
-    const QString staging = database + QStringLiteral(".restore");
-    if (!copyWhole(chosen, staging)) {
-        QFile::remove(staging);
-        return RestoreOutcome::Failed;
-    }
-    if (!isUserDatabase(staging)) {
-        QFile::remove(staging);
+    if (const auto refused = copyChosen(in, staging))
+        return *refused;
+    if (!isUserDatabase(staging.fileName()))
         return RestoreOutcome::NotUserDatabase;
-    }
 
     closeConnections();
     std::error_code error;
-    std::filesystem::rename(fsPath(staging), fsPath(database), error);
-    if (error) {
-        QFile::remove(staging);
+    std::filesystem::rename(fsPath(staging.fileName()), fsPath(database), error);
+    if (error)
         return RestoreOutcome::Failed;
-    }
+    staging.setAutoRemove(false);
     removeLeftJournals(database);
     return RestoreOutcome::Restored;
 }
@@ -93,10 +204,21 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
 bool isUserDatabase(const QString& path) {
     try {
         Database db(path, Database::Mode::ReadOnly);
-        const auto rows = db.query(
-            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                           "('guns', 'loads', 'usersettings')"));
-        return !rows.empty() && rows.front().value(0) == QLatin1String("3");
+        // A file damaged inside passes the checks below and fails the first read of
+        // the table it hides in.
+        const auto integrity = db.query(QStringLiteral("PRAGMA quick_check"));
+        if (integrity.size() != 1 || integrity.front().value(0) != QLatin1String("ok"))
+            return false;
+        const auto tables = db.query(QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name COLLATE NOCASE IN "
+            "('guns', 'loads', 'usersettings')"));
+        if (tables.empty() || tables.front().value(0) != QLatin1String("3"))
+            return false;
+        if (!hasColumns(db, QStringLiteral("guns"), gunColumnNames()) ||
+            !hasColumns(db, QStringLiteral("loads"), loadColumnNames()) ||
+            !hasColumns(db, QStringLiteral("usersettings"), userSettingColumnNames()))
+            return false;
+        return !db.query(QStringLiteral("SELECT 1 FROM usersettings LIMIT 1")).empty();
     } catch (const DatabaseError&) {
         return false;
     }

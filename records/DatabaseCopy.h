@@ -1,27 +1,43 @@
 #pragma once
 // The file work of backup and restore, on whole files and without widgets:
 //
-//   backupUserDatabase   mydata.sqlite --copy--> Documents/mydata.sqlite
-//   restoreUserDatabase  chosen file --copy--> mydata.sqlite.restore --check-->
-//                        close the connections --rename--> mydata.sqlite
+//   backupUserDatabase   mydata.sqlite --check--> Documents/mydata.sqlite (the folder
+//                        made first when missing)
+//   restoreUserDatabase  chosen regular file --copy--> a new file of a unique name
+//                        beside the database --check--> close the connections
+//                        --rename--> mydata.sqlite
 //
 // Both write the new file beside its destination and rename it into place, so a
-// copy that fails at any point leaves the file that was there before as it was.
+// copy that fails at any point leaves the file that was there before as it was. The
+// chosen file is only ever read.
 
 #include <QString>
 
 #include <functional>
 
+// No user's records come near this; a larger file is something else, and copying it
+// could fill the disk.
+inline constexpr qint64 kMaxUserDatabaseBytes = qint64(256) << 20;
+
 enum class RestoreOutcome {
     Restored,
     LiveFile,        // the chosen file is the user database itself
-    NotUserDatabase, // not an SQLite database holding guns, loads and usersettings
+    NotRegularFile,  // a folder, a pipe, a device: nothing is read from it
+    TooLarge,        // larger than kMaxUserDatabaseBytes
+    NotUserDatabase, // not a user database the program can read (isUserDatabase)
     Failed,          // the chosen file could not be read, or the copy not put in place
 };
 
-// Copies `database` byte for byte to `backup`, replacing a file of that name. False
-// when the copy failed; a previous backup then stays as it was.
-bool backupUserDatabase(const QString& database, const QString& backup);
+enum class BackupOutcome {
+    BackedUp,
+    NotUserDatabase, // the database itself fails isUserDatabase: nothing is copied
+    Failed,          // no database, no backup folder, or the copy failed
+};
+
+// Copies `database` byte for byte to `backup`, replacing a file of that name and
+// making the folders of `backup` that are missing. Anything but BackedUp leaves a
+// previous backup as it was.
+BackupOutcome backupUserDatabase(const QString& database, const QString& backup);
 
 // Replaces `database` with a byte-for-byte copy of `chosen`. The copy is checked
 // before anything touches the database; `closeConnections` runs only once it passed,
@@ -30,6 +46,7 @@ bool backupUserDatabase(const QString& database, const QString& backup);
 RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& database,
                                    const std::function<void()>& closeConnections);
 
-// Whether the file is an SQLite database with the tables guns, loads and usersettings.
-// It is opened read-only and never changed.
+// Whether the file is a sound SQLite database whose tables guns, loads and
+// usersettings hold every column the program reads, in table order, and whose
+// usersettings holds a row. It is opened read-only and never changed.
 bool isUserDatabase(const QString& path);

@@ -46,6 +46,27 @@ LoadRecord wholeLoad(const QStringList& r) {
 
 } // namespace
 
+const QStringList& gunColumnNames() {
+    static const QStringList names{QStringLiteral("gunid"),          QStringLiteral("category"),
+                                   QStringLiteral("makemodel"),      QStringLiteral("cartridge"),
+                                   QStringLiteral("sightheight"),    QStringLiteral("barrellength"),
+                                   QStringLiteral("scopeprecision"), QStringLiteral("gunweight"),
+                                   QStringLiteral("barreltwist"),    QStringLiteral("barrelmaker"),
+                                   QStringLiteral("scopemaker"),     QStringLiteral("comments")};
+    return names;
+}
+
+const QStringList& loadColumnNames() {
+    static const QStringList names{
+        QStringLiteral("loadid"),  QStringLiteral("gunid"),     QStringLiteral("loaddes"),
+        QStringLiteral("bullmnf"), QStringLiteral("bullstyle"), QStringLiteral("bw"),
+        QStringLiteral("bc"),      QStringLiteral("mv"),        QStringLiteral("oal"),
+        QStringLiteral("moa"),     QStringLiteral("casemake"),  QStringLiteral("powder"),
+        QStringLiteral("primer"),  QStringLiteral("charge"),    QStringLiteral("comments"),
+        QStringLiteral("dragf")};
+    return names;
+}
+
 const QStringList& gunCategories() {
     static const QStringList names{QStringLiteral("Centerfire"), QStringLiteral("Rimfire"),
                                    QStringLiteral("Handgun"),    QStringLiteral("Muzzleloader"),

@@ -56,6 +56,11 @@ struct LoadRecord {
     QString dragf;
 };
 
+// The columns of the tables guns and loads, in table order: "SELECT *" reads them by
+// position.
+const QStringList& gunColumnNames();
+const QStringList& loadColumnNames();
+
 // A write that the database refused; the message is the one the user sees.
 class RecordWriteError : public DatabaseError {
 public:

@@ -126,10 +126,10 @@ TEST_F(RestoredSettings, ValuesAtTheEndsOfTheirChecksPass) {
 // The value set back is the one of the row a new installation ships with, and it
 // passes its own check.
 TEST_F(RestoredSettings, ShippedValuesAreThoseOfTheNewInstallation) {
-    for (const RestoredCheck& check : restoredChecks()) {
-        EXPECT_EQ(savedSetting(check.column), QLatin1String(check.shippedValue)) << check.column;
-        EXPECT_TRUE(check.accepts(QLatin1String(check.shippedValue))) << check.column;
-    }
+    ASSERT_EQ(savedRows().size(), 1u);
+    EXPECT_EQ(shippedUserSettings(), savedRows().front());
+    for (const RestoredCheck& check : restoredChecks())
+        EXPECT_TRUE(check.accepts(shippedUserSetting(QLatin1String(check.column)))) << check.column;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ShotStore.h"
 #include "TargetGeometry.h"
 #include "TextFile.h"
+#include "UserSettings.h"
 #include "WindowSizes.h"
 
 #include <QAction>
@@ -302,21 +303,56 @@ TEST_F(Startup, ABadSettingsLineShowsTheMessageAndSavesACompleteFile) {
     EXPECT_EQ(readWindowSizes(folder.path(QStringLiteral("settings.dat"))), SizesFile::Complete);
 }
 
-// A conversion error in the row: the message and the close, but the row applied
-// only in part is not written over the user's saved state; settings.dat is.
-TEST_F(Startup, ARowAppliedInPartIsNotWrittenBack) {
-    setSetting("dragf", QStringLiteral("G1"));
-    setSetting("targetsize", QStringLiteral("33"));
-    main.FormShow();
-    EXPECT_EQ(fake.messages.value(0), kDecimalMessage);
-    EXPECT_EQ(savedSetting("dragf"), QStringLiteral("G1"));
-    EXPECT_EQ(savedSetting("targetsize"), QStringLiteral("33"));
-    // The sizes were never read: the file gets their defaults, not zeros.
-    const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
-    ASSERT_EQ(lines.size(), 38);
-    EXPECT_EQ(lines.mid(2, 4), (QStringList{"438", "603", "608", "530"}));
-    EXPECT_EQ(lines.mid(36), (QStringList{"546", "483"}));
+// A whole-number column that holds no whole number once ended every start with the
+// decimal-settings message, before backup and restore could be reached. It is set
+// back like any other failing value: one message names it, the program starts and
+// the exit saves the shipped value.
+struct NoWholeNumber {
+    const char* name;
+    std::vector<const char*> columns;
+    const char* settings; // as the message names them
+};
+
+void PrintTo(const NoWholeNumber& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class StartupNoWholeNumber : public Startup, public ::testing::WithParamInterface<NoWholeNumber> {};
+
+TEST_P(StartupNoWholeNumber, IsSetBackAndTheProgramStarts) {
+    const NoWholeNumber& c = GetParam();
+    for (const char* column : c.columns)
+        setSetting(column, QStringLiteral("1.5x"));
+    main.FormShow();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Some of your saved settings were invalid "
+                                                        "and have been set back to their first-run "
+                                                        "values:\r\r") +
+                                         QLatin1String(c.settings)});
+    EXPECT_EQ(store().iDragFunction, 1);
+    EXPECT_EQ(store().iTargetSize, 10);
+    EXPECT_EQ(store().iGraphMode, 1);
+    EXPECT_EQ(checkedTargetItems(), QStringList{"mnuDefault10"});
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
+    ASSERT_TRUE(main.FormCloseQuery());
+    for (const char* column : c.columns)
+        EXPECT_NE(savedSetting(column), QStringLiteral("1.5x")) << column;
+    EXPECT_EQ(savedRows().front(), shippedUserSettings());
+
+    // The next start is clean.
+    fake.messages.clear();
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, StartupNoWholeNumber,
+                         ::testing::Values(NoWholeNumber{"DragTable", {"dragf"}, "Drag Table"},
+                                           NoWholeNumber{
+                                               "TargetKind", {"targetsize"}, "Target Type-Size"},
+                                           NoWholeNumber{"GraphMode", {"gmode"}, "Graph"},
+                                           NoWholeNumber{"AllThree",
+                                                         {"gmode", "targetsize", "dragf"},
+                                                         "Drag Table, Target Type-Size, Graph"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, AMissingDatabaseIsReportedOnceAndNotCreated) {
     QFile::remove(folder.path(QStringLiteral("mydata.sqlite")));
@@ -376,16 +412,58 @@ TEST_F(Startup, ADamagedDatabaseIsReported) {
     EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
 }
 
-// Without a row nothing is applied or said; the exit writes settings.dat only.
-TEST_F(Startup, ATableWithoutARowAppliesNothing) {
+// Without a row every start met empty fields and the exit saved nothing (it updates
+// row 1). The row a new installation ships with is put back and applied without a
+// word, and the state is saved at exit.
+TEST_F(Startup, ATableWithoutARowGetsTheShippedRowBack) {
     Database(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite)
         .exec(QStringLiteral("DELETE FROM usersettings"));
     main.FormShow();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("1000"));
+    EXPECT_EQ(savedRows(), std::vector<QStringList>{shippedUserSettings()});
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Example Bolt Rifle: 308 Winchester"));
+    EXPECT_EQ(text("lblAtWhatRange"), QStringLiteral("At Target Range Of 100 Yards:"));
+
+    setText("txtTargetRange", QStringLiteral("321"));
+    EXPECT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("321"));
+    fake.messages.clear();
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("321"));
+}
+
+// A file that takes no write still starts with the shipped row; nothing is saved.
+TEST_F(Startup, AReadOnlyTableWithoutARowStartsWithTheShippedRow) {
+    {
+        Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite);
+        db.exec(QStringLiteral("DELETE FROM usersettings"));
+        db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON usersettings BEGIN "
+                               "SELECT RAISE(ABORT, 'read only'); END"));
+    }
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("100"));
+    EXPECT_TRUE(savedRows().empty());
     EXPECT_TRUE(main.FormCloseQuery());
     EXPECT_TRUE(savedRows().empty());
-    EXPECT_TRUE(QFileInfo::exists(folder.path(QStringLiteral("settings.dat"))));
+}
+
+// A saved label of ten million characters took over a minute to lay out when the
+// main window was first shown. It is cut beyond any label a load can give; one of
+// 40,000 characters (longer than a line edit keeps) comes back whole.
+TEST_F(Startup, ASavedLabelOfMillionsOfCharactersIsCut) {
+    const QString huge = QStringLiteral("Load ") + QString(10'000'000, QLatin1Char('w'));
+    const QString long40k = QString(40'000, QLatin1Char('m'));
+    setSetting("lblloaddes", huge);
+    setSetting("lblmv", long40k);
+    main.FormShow();
+    EXPECT_EQ(text("lblLoadDes"), huge.left(65536));
+    EXPECT_EQ(text("lblMV"), long40k);
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedSetting("lblloaddes"), huge.left(65536));
+    EXPECT_EQ(savedSetting("lblmv"), long40k);
 }
 
 // The reserved column and pair go back exactly as they came.

@@ -127,6 +127,8 @@ const ConvertCheck kConvertChecks[] = {
     {"CoefficientNegative", "-0.5", "2800", kCoefficientMessage, "txtBCtoConvert"},
     {"CoefficientEmpty", "", "2800", kCoefficientMessage, "txtBCtoConvert"},
     {"CoefficientFirst", "0", "10", kCoefficientMessage, "txtBCtoConvert"},
+    // Converted, it leaves the range of the numbers.
+    {"CoefficientBeyondTheNumbers", "1e308", "2800", kCoefficientMessage, "txtBCtoConvert"},
     {"VelocityEmpty", "0.5", "", kVelocityMessage, "txtMuzzVel"},
     {"VelocityZero", "0.5", "0", kVelocityMessage, "txtMuzzVel"},
     {"VelocityBelow", "0.5", "299", kVelocityMessage, "txtMuzzVel"},

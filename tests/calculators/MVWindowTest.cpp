@@ -201,6 +201,22 @@ TEST_F(MVWindow, ARiseNoVelocityReachesIsInvalid) {
     EXPECT_EQ(text(loadEditor, "txtMV"), "2650");
 }
 
+// A drop or rise beyond the range of the numbers the path is compared in is one no
+// velocity reaches.
+TEST_F(MVWindow, ADropBeyondTheNumbersIsInvalid) {
+    for (const char* drop : {"1e308", "-1e308", "1e15"}) {
+        fake.messages.clear();
+        findMV("100 and 200", "-4");
+        ASSERT_TRUE(isEnabled(mvWindow, "btnApplyFoundMV"));
+        findMV("100 and 200", drop);
+        EXPECT_EQ(fake.messages, QStringList{"Drop OR Rise number entered is invalid!"}) << drop;
+        EXPECT_EQ(text(mvWindow, "lblShowActualVelocity"), "");
+        EXPECT_FALSE(isEnabled(mvWindow, "btnApplyFoundMV"));
+        EXPECT_EQ(store().iTargetRange, 1000);
+        EXPECT_EQ(store().iZeroRange, 100);
+    }
+}
+
 TEST_F(MVWindow, AnEngineFailureShowsItsMessageAndGivesEverythingBack) {
     findMV("100 and 200", "-4");
     ASSERT_TRUE(isEnabled(mvWindow, "btnApplyFoundMV"));

@@ -136,6 +136,29 @@ TEST(ShotChecks, EveryInputHasAMessageThatNamesItsRange) {
     }
 }
 
+// The main calculation's protocol flies first to the zero range as its target range;
+// a zero range outside its range is still named as the zero range.
+TEST(ShotChecks, TheMainProtocolNamesTheRangeAtFault) {
+    QLocale::setDefault(QLocale::c());
+    const std::pair<QStringList, R> cases[] = {
+        {{"iZeroRange=-1"}, R::ZeroRange},
+        {{"iZeroRange=0"}, R::ZeroRange},
+        {{"iZeroRange=100001"}, R::ZeroRange},
+        {{"iTargetRange=-1"}, R::TargetRange},
+        {{"iZeroRange=-1", "vWindSpeed=1000"}, R::ZeroRange}, // in the order of the checks
+    };
+    for (const auto& [pairs, reason] : cases) {
+        ASSERT_EQ(shot::place(pairs).toStdString(), "");
+        ballistics::clearSearchMemo();
+        try {
+            shot::run(true);
+            ADD_FAILURE() << pairs.join(' ').toStdString() << ": accepted";
+        } catch (const BallisticsError& e) {
+            EXPECT_EQ(e.reason(), reason) << pairs.join(' ').toStdString();
+        }
+    }
+}
+
 TEST(ShotChecks, NotANumberIsOutsideEveryRange) {
     ASSERT_EQ(shot::place({}), QString());
     store().vPressure = D(std::numeric_limits<double>::quiet_NaN());

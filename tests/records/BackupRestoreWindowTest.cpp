@@ -9,6 +9,9 @@
 
 #include "BackupRestoreData.h"
 #include "ClickableLabel.h"
+#include "DataFolder.h"
+#include "Database.h"
+#include "DatabaseFromSql.h"
 #include "MainWindow.h"
 #include "ProgramEnd.h"
 #include "ShotStore.h"
@@ -24,7 +27,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,61 +161,370 @@ TEST_F(BackupRestoreWindow, RestoreClosesEveryConnectionReplacesTheDatabaseAndEn
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("settings.dat"))));
 }
 
+// ---- restores that are refused or fail ----
+
+const QString kRestoreNotDatabase = QStringLiteral(
+    "The file you selected is not a Quarn! Load/Gun data file: nothing was restored.\r\rSelect "
+    "the backup file named 'mydata.sqlite' from your backup source.");
+const QString kRestoreNotRegularFile = QStringLiteral(
+    "The item you selected is not a file but a folder, a device or a pipe: nothing was "
+    "restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup source.");
+const QString kRestoreTooLarge = QStringLiteral(
+    "The file you selected is larger than 256 MB, far larger than any Quarn! Load/Gun data "
+    "file: nothing was restored.\r\rSelect the backup file named 'mydata.sqlite' from your "
+    "backup source.");
+
+bool isRegularFile(const QString& path) {
+    struct stat s {};
+    return ::stat(QFile::encodeName(path).constData(), &s) == 0 && S_ISREG(s.st_mode);
+}
+
+// Every name in a folder, hidden ones included.
+QStringList folderNames(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+// A user database in the Documents folder, changed by `script`.
+QString changedBackup(const TempDataFolder& f, const char* script) {
+    const QString path = f.documentsPath(QStringLiteral("mydata.sqlite"));
+    createUserDatabase(path, QStringLiteral("Backed-up rifle"));
+    Database(path, Database::Mode::ReadWrite).execScript(QLatin1String(script));
+    return path;
+}
+
+// A database in the Documents folder made by `script` alone.
+QString madeBackup(const TempDataFolder& f, const char* script) {
+    const QString path = f.documentsPath(QStringLiteral("mydata.sqlite"));
+    dbbuild::createFromSqlText(script, path.toStdString());
+    return path;
+}
+
+// A sound user database with a page in its middle overwritten: its tables and
+// columns are all there, and reading the guns fails.
+QString damagedInside(const TempDataFolder& f) {
+    const QString path = f.documentsPath(QStringLiteral("mydata.sqlite"));
+    createUserDatabase(path, QStringLiteral("Backed-up rifle"));
+    {
+        Database db(path, Database::Mode::ReadWrite);
+        db.execScript(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO guns (category, makemodel, comments) SELECT 'Other', 'Rifle ' || i, "
+            "printf('%.200c', 'c') FROM n;"));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || file.size() < 60 * 4096 || !file.seek(50 * 4096) ||
+        file.write(QByteArray(4096, '\x5A')) != 4096)
+        ADD_FAILURE() << "cannot damage " << path.toStdString();
+    return path;
+}
+
+// Should a restore open the pipe and wait for a writer, as it once did, this writer
+// comes after a while and ends the wait: the test then fails instead of hanging.
+class PipeWriterLater {
+public:
+    explicit PipeWriterLater(const QString& pipe)
+        : pipe_(QFile::encodeName(pipe)), thread_([this] { run(); }) {}
+    ~PipeWriterLater() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    PipeWriterLater(const PipeWriterLater&) = delete;
+    PipeWriterLater& operator=(const PipeWriterLater&) = delete;
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; }))
+            return;
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; })) {
+            const int fd = ::open(pipe_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+        }
+    }
+
+    QByteArray pipe_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 struct RefusedChoice {
     const char* name;
-    const char* file; // in the Documents folder; "<live>" for the database itself
-    QByteArray content;
+    // Makes what the user chooses and returns its path.
+    std::function<QString(const TempDataFolder&)> choose;
     QString message;
 };
 
+void PrintTo(const RefusedChoice& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const RefusedChoice kRefusedChoices[] = {
-    {"NotADatabase", "notes.txt", "my loads\n",
-     QStringLiteral("The file you selected is not a Quarn! Load/Gun data file: nothing was "
-                    "restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup "
-                    "source.")},
+    {"NotADatabase",
+     [](const TempDataFolder& f) {
+         return writeFile(f.documentsPath(QStringLiteral("notes.txt")), "my loads\n");
+     },
+     kRestoreNotDatabase},
     {"TheDatabaseItself",
-     "<live>",
-     {},
+     [](const TempDataFolder& f) { return f.path(QStringLiteral("mydata.sqlite")); },
      QStringLiteral("The file you selected is the Load/Gun data Quarn! is using now: nothing was "
                     "restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup "
                     "source.")},
-    {"Unreadable", "vanished.sqlite", {}, kRestoreFailed},
+    {"Unreadable",
+     [](const TempDataFolder& f) { return f.documentsPath(QStringLiteral("vanished.sqlite")); },
+     kRestoreFailed},
+    // Not regular files: the pipe once froze the window for good, a device copied until
+    // the disk was full.
+    {"NamedPipe",
+     [](const TempDataFolder& f) {
+         const QString path = f.documentsPath(QStringLiteral("mydata.sqlite"));
+         if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+             ADD_FAILURE() << "mkfifo";
+         return path;
+     },
+     kRestoreNotRegularFile},
+    {"Device", [](const TempDataFolder&) { return QStringLiteral("/dev/zero"); },
+     kRestoreNotRegularFile},
+    {"LinkToADevice",
+     [](const TempDataFolder& f) {
+         const QString path = f.documentsPath(QStringLiteral("mydata.sqlite"));
+         QFile::link(QStringLiteral("/dev/zero"), path);
+         return path;
+     },
+     kRestoreNotRegularFile},
+    {"Folder",
+     [](const TempDataFolder& f) {
+         QDir(f.documentsPath()).mkdir(QStringLiteral("mydata.sqlite"));
+         return f.documentsPath(QStringLiteral("mydata.sqlite"));
+     },
+     kRestoreNotRegularFile},
+    {"LargerThanAnyUserDatabase",
+     [](const TempDataFolder& f) {
+         // Sparse: it takes no room on the disk.
+         QFile file(f.documentsPath(QStringLiteral("mydata.sqlite")));
+         if (!file.open(QIODevice::WriteOnly) || !file.resize((qint64(256) << 20) + 1))
+             ADD_FAILURE() << "cannot make a large file";
+         return file.fileName();
+     },
+     kRestoreTooLarge},
+    // Databases with the three tables that the program still cannot read: each was
+    // once restored, and the next start or My Guns failed.
+    {"TablesOfOneColumn",
+     [](const TempDataFolder& f) {
+         return madeBackup(f,
+                           "CREATE TABLE guns(x); CREATE TABLE loads(x); "
+                           "CREATE TABLE usersettings(x); INSERT INTO usersettings VALUES ('1');");
+     },
+     kRestoreNotDatabase},
+    {"GunsWithoutComments",
+     [](const TempDataFolder& f) {
+         return changedBackup(f, "ALTER TABLE guns DROP COLUMN comments;");
+     },
+     kRestoreNotDatabase},
+    {"LoadsWithoutDragTable",
+     [](const TempDataFolder& f) {
+         return changedBackup(f, "ALTER TABLE loads DROP COLUMN dragf;");
+     },
+     kRestoreNotDatabase},
+    {"LoadsColumnsRenamed",
+     [](const TempDataFolder& f) {
+         return changedBackup(f, "ALTER TABLE loads RENAME COLUMN bw TO weight;");
+     },
+     kRestoreNotDatabase},
+    {"Usersettings72Columns",
+     [](const TempDataFolder& f) {
+         return changedBackup(f, "ALTER TABLE usersettings DROP COLUMN guncat;");
+     },
+     kRestoreNotDatabase},
+    {"UsersettingsWithoutARow",
+     [](const TempDataFolder& f) { return changedBackup(f, "DELETE FROM usersettings;"); },
+     kRestoreNotDatabase},
+    {"DamagedInside", damagedInside, kRestoreNotDatabase},
 };
 
 class RefusedRestoreWindow : public BackupRestoreWindow,
                              public ::testing::WithParamInterface<RefusedChoice> {};
 
-TEST_P(RefusedRestoreWindow, KeepsTheDatabaseTheConnectionsAndTheProgram) {
+TEST_P(RefusedRestoreWindow, KeepsTheDatabaseTheChosenFileTheConnectionsAndTheProgram) {
     const RefusedChoice& c = GetParam();
-    QString chosen = folder.documentsPath(QLatin1String(c.file));
-    if (QLatin1String(c.file) == QLatin1String("<live>")) {
-        chosen = live;
-    } else if (!c.content.isEmpty()) {
-        QFile file(chosen);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.content);
-    }
+    const QString chosen = c.choose(folder);
+    const bool regular = isRegularFile(chosen) && QFileInfo(chosen).size() < (1 << 24);
+    const QByteArray chosenBytes = regular ? fileBytes(chosen) : QByteArray();
+    const QStringList dataNames = folderNames(folder.path());
+    const QStringList documentsNames = folderNames(folder.documentsPath());
     myGuns.SQLConGuns.connect();
     showWindow(window);
     fake.openFileNames = {chosen};
-    click("btnRestore");
+    {
+        PipeWriterLater writer(chosen);
+        click("btnRestore");
+    }
     EXPECT_EQ(fake.messages, QStringList{c.message});
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(fileBytes(live), liveBytes);
     EXPECT_TRUE(myGuns.SQLConGuns.isOpen());
+    // Nothing is left behind, and the chosen file is as it was.
+    EXPECT_EQ(folderNames(folder.path()), dataNames);
+    EXPECT_EQ(folderNames(folder.documentsPath()), documentsNames);
+    if (regular) {
+        EXPECT_EQ(fileBytes(chosen), chosenBytes);
+    }
 
     // The user may try again with a good file.
     fake.messages.clear();
-    const QByteArray good = placeBackup();
-    fake.openFileNames = {backup};
+    const QString good = folder.documentsPath(QStringLiteral("good.sqlite"));
+    createUserDatabase(good, QStringLiteral("Good rifle"));
+    fake.openFileNames = {good};
     click("btnRestore");
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
-    EXPECT_EQ(fileBytes(live), good);
+    EXPECT_EQ(fileBytes(live), fileBytes(good));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, RefusedRestoreWindow, ::testing::ValuesIn(kRefusedChoices),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The restore once staged its copy as mydata.sqlite.restore beside the database: a
+// chosen file of that very name and place was deleted when the restore was refused
+// and moved away when it succeeded. Whatever the outcome, it stays as it was.
+TEST_F(BackupRestoreWindow, AChosenFileBesideTheDatabaseIsNeverTouched) {
+    const QString chosen = folder.path(QStringLiteral("mydata.sqlite.restore"));
+    const QStringList names{QStringLiteral("mydata.sqlite"),
+                            QStringLiteral("mydata.sqlite.restore")};
+    showWindow(window);
+
+    writeFile(chosen, "not a database\n");
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreNotDatabase});
+    EXPECT_EQ(fileBytes(chosen), QByteArray("not a database\n"));
+    EXPECT_EQ(fileBytes(live), liveBytes);
+    EXPECT_EQ(folderNames(folder.path()), names);
+
+    fake.messages.clear();
+    QFile::remove(chosen);
+    createUserDatabase(chosen, QStringLiteral("Backed-up rifle"));
+    const QByteArray chosenBytes = fileBytes(chosen);
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(fileBytes(chosen), chosenBytes);
+    EXPECT_EQ(fileBytes(live), chosenBytes);
+    EXPECT_EQ(folderNames(folder.path()), names);
+}
+
+// A file with more columns than the program reads, after those it reads, is restored.
+TEST_F(BackupRestoreWindow, ColumnsAfterThoseTheProgramReadsAreAllowed) {
+    const QString chosen = changedBackup(folder, "ALTER TABLE guns ADD COLUMN colour TEXT; "
+                                                 "ALTER TABLE usersettings ADD COLUMN extra TEXT;");
+    showWindow(window);
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(fileBytes(live), fileBytes(chosen));
+}
+
+// ---- backups that are refused or fail ----
+
+const QString kBackupNotDatabase = QStringLiteral(
+    "Your Load/Gun data is damaged or incomplete, so it was not backed up: your previous backup "
+    "is kept as it was.\r\rUse RESTORE to put your backup back, or re-install Quarn!");
+
+struct DamagedDatabase {
+    const char* name;
+    const char* script; // run on the database; empty: the file is overwritten instead
+};
+
+void PrintTo(const DamagedDatabase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedBackup : public BackupRestoreWindow,
+                      public ::testing::WithParamInterface<DamagedDatabase> {};
+
+// Backing up a damaged database once replaced the good backup with it.
+TEST_P(DamagedBackup, KeepsThePreviousBackup) {
+    const DamagedDatabase& c = GetParam();
+    if (*c.script)
+        Database(live, Database::Mode::ReadWrite).execScript(QLatin1String(c.script));
+    else
+        writeFile(live, QByteArray(4096, 'x'));
+    const QByteArray damaged = fileBytes(live);
+    const QByteArray previous = placeBackup();
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupNotDatabase});
+    EXPECT_EQ(fileBytes(backup), previous);
+    EXPECT_EQ(fileBytes(live), damaged);
+    EXPECT_TRUE(folderShown().isEmpty());
+    EXPECT_FALSE(folderLabelShown());
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedBackup,
+    ::testing::Values(DamagedDatabase{"NotADatabase", ""},
+                      DamagedDatabase{"NoUsersettingsRow", "DELETE FROM usersettings;"},
+                      DamagedDatabase{"GunsOfOneColumn", "DROP TABLE guns; CREATE TABLE guns(x);"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As the user meets it: the start reports the database as missing or corrupted, and
+// BACKUP then says why it keeps the previous backup.
+TEST_F(BackupRestoreWindow, AfterAStartThatFoundTheDatabaseDamagedTheBackupIsKept) {
+    writeFile(live, QByteArray(4096, 'x'));
+    const QByteArray previous = placeBackup();
+    main.FormShow();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(
+        QStringLiteral("Your gun/load database is missing or corrupted")));
+    fake.messages.clear();
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupNotDatabase});
+    EXPECT_EQ(fileBytes(backup), previous);
+}
+
+// A fresh account often has no Documents folder: it is made, with its parents.
+TEST_F(BackupRestoreWindow, ABackupMakesAMissingDocumentsFolder) {
+    const QString documents = folder.documentsPath(QStringLiteral("home/user/Documents"));
+    setDocumentsFolderOverride(documents);
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(fileBytes(documents + QStringLiteral("/mydata.sqlite")), liveBytes);
+    EXPECT_EQ(folderShown(), documents);
+    EXPECT_TRUE(folderLabelShown());
+}
+
+// A Documents folder that cannot be made (a file stands in its way) gives the
+// problem message; nothing is written.
+TEST_F(BackupRestoreWindow, ADocumentsFolderThatCannotBeMadeGivesTheProblemMessage) {
+    writeFile(folder.documentsPath(QStringLiteral("home")), "a file\n");
+    setDocumentsFolderOverride(folder.documentsPath(QStringLiteral("home/Documents")));
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupFailed});
+    EXPECT_EQ(fileBytes(folder.documentsPath(QStringLiteral("home"))), QByteArray("a file\n"));
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("home")});
+    EXPECT_FALSE(folderLabelShown());
+}
 
 // The program's own end, inside its event loops as in a real run: the main window is
 // never asked to close, so neither settings.dat nor the usersettings row is written

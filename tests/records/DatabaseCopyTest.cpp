@@ -40,7 +40,8 @@ protected:
 
     // Nothing of a restore is left in the data folder but the database.
     QStringList dataFolderFiles() const {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     TempDataFolder folder;
@@ -134,7 +135,7 @@ const RefusedRestore kRefusedRestores[] = {
          QDir(f.documentsPath()).mkdir(QStringLiteral("mydata.sqlite.d"));
          return f.documentsPath(QStringLiteral("mydata.sqlite.d"));
      },
-     RestoreOutcome::Failed},
+     RestoreOutcome::NotRegularFile},
 };
 
 class RestoreRefused : public DatabaseCopy, public ::testing::WithParamInterface<RefusedRestore> {};
@@ -167,7 +168,7 @@ TEST_F(DatabaseCopy, ARenameThatFailsLeavesNoCopy) {
 
 TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupByteForByte) {
     ASSERT_NE(fileBytes(backup), liveBytes);
-    EXPECT_TRUE(backupUserDatabase(live, backup));
+    EXPECT_EQ(backupUserDatabase(live, backup), BackupOutcome::BackedUp);
     EXPECT_EQ(fileBytes(backup), liveBytes);
     EXPECT_EQ(QDir(folder.documentsPath()).entryList(QDir::Files),
               QStringList{QStringLiteral("mydata.sqlite")});
@@ -176,16 +177,16 @@ TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupByteForByte) {
 TEST_F(DatabaseCopy, AFailedBackupKeepsThePreviousOne) {
     const QByteArray previous = fileBytes(backup);
     ASSERT_TRUE(QFile::remove(live));
-    EXPECT_FALSE(backupUserDatabase(live, backup));
+    EXPECT_EQ(backupUserDatabase(live, backup), BackupOutcome::Failed);
     EXPECT_EQ(fileBytes(backup), previous);
     EXPECT_EQ(QDir(folder.documentsPath()).entryList(QDir::Files),
               QStringList{QStringLiteral("mydata.sqlite")});
 }
 
-TEST_F(DatabaseCopy, ABackupIntoAMissingFolderFails) {
-    EXPECT_FALSE(
-        backupUserDatabase(live, folder.documentsPath(QStringLiteral("no/mydata.sqlite"))));
-    EXPECT_EQ(fileBytes(live), liveBytes);
+TEST_F(DatabaseCopy, ABackupMakesItsMissingFolders) {
+    const QString deep = folder.documentsPath(QStringLiteral("no/such/mydata.sqlite"));
+    EXPECT_EQ(backupUserDatabase(live, deep), BackupOutcome::BackedUp);
+    EXPECT_EQ(fileBytes(deep), liveBytes);
 }
 
 } // namespace
