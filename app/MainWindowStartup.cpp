@@ -20,6 +20,8 @@
 
 #include <QMenuBar>
 
+#include <exception>
+
 namespace {
 
 const QString kVersion = QStringLiteral("10.0.0");
@@ -230,8 +232,10 @@ void TfrmMainWindow::saveUserState() {
         if (!SQLRecallSettings)
             SQLRecallSettings.emplace(st.sDataPath + kUserDatabase, Database::Mode::ReadWrite);
         writeUserSettingsRow(*SQLRecallSettings, userStatePlaces_->collect(sUserSettingsAsRead));
-    } catch (const QuarnError&) {
-        // A failed update leaves the row as it was; nothing to tell at exit.
+    } catch (const std::exception&) {
+        // A failed update leaves the row as it was; nothing to tell at exit. A column
+        // table that names a missing place (which the tests refuse) must not keep the
+        // user from quitting either.
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ShotStore.h"
 #include "TextFile.h"
 #include "UserSettings.h"
+#include "UserState.h"
 #include "WindowSizes.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -44,6 +47,38 @@ class UserSettingsRow : public AppFixture {
 protected:
     UserSettingsRow() { installUserDatabase(); }
 };
+
+// A column whose target names nothing is never saved, and a round trip of the row
+// does not show it: every target must resolve, and a wrong one must raise.
+class UserSettingsTargets : public AppFixture {};
+
+TEST_F(UserSettingsTargets, EveryColumnNamesAControlOrStoreVariableThatExists) {
+    for (const UserSettingColumn& column : userSettingColumns())
+        EXPECT_NO_THROW(requireColumnTarget(column)) << column.name << " -> " << column.target;
+}
+
+TEST_F(UserSettingsTargets, AWrongNameRaisesInsteadOfLeavingTheColumnUnsaved) {
+    using P = SettingPlace;
+    const UserSettingColumn wrong[] = {
+        {"gunweight", P::MainWindow, "txtGunWieght"},
+        {"powderc", P::PowderCharge, "txtPowderCharges"},
+        {"humidity", P::Atmosphere, "txtHumidty"},
+        {"targetspeed", P::Settings, "txtTargetSped"},
+        {"mv2", P::Comparison, "txtMuzzleVelocity4"},
+        {"lblmv", P::MainWindow, "btnQuarn"},       // a button holds no saved text
+        {"humidity", P::MainWindow, "txtHumidity"}, // a control of another window
+        {"gunid", P::Store, "sGunIdent"},
+        {"gunid", P::Store, "iDragFunction"}, // a store variable of another kind
+        {"dragf", P::StoreInteger, "sGunId"},
+        {"targetsize", P::TargetKindCode, "iTargetSizes"},
+        {"switchunits", P::RangeFactor, "vRangeFactor"},
+        {"mainwincaption", P::MainCaption, "lblCaption"}, // a name nothing reads
+        {"uc", P::Reserved, "sReserved"},
+    };
+    for (const UserSettingColumn& column : wrong)
+        EXPECT_THROW(requireColumnTarget(column), std::logic_error)
+            << column.name << " -> " << column.target;
+}
 
 // Texts that would break or widen a statement built as text.
 QStringList oddValues() {
