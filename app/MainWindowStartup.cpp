@@ -160,7 +160,7 @@ void TfrmMainWindow::applyRangeUnitName() {
     const bool metres = st.sRangeUnitName == QLatin1String("Metres");
     if (!yards && !metres)
         return;
-    st.vRangeUnitFactor = metres ? Number::f4Literal(1.093) : I(1);
+    st.vRangeUnitFactor = metres ? kYardsPerMetre : I(1);
     ui->mnuYards->setChecked(yards);
     ui->mnuMetres->setChecked(metres);
 }
