@@ -228,6 +228,24 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"txtFiringAngle", "", "Enter Firing Angle between 0 and 90 degrees"},
         CloseCase{"txtFiringAngle", "-90", nullptr}, CloseCase{"txtFiringAngle", "90", nullptr}));
 
+// A column table that raises at the save (a wrong name) loses the row's update, but
+// never keeps the user from quitting.
+TEST_F(ClosingCheck, ARowThatRaisesAtTheSaveStillLetsTheUserQuit) {
+    struct RaisingRow : UserStatePlaces {
+        void apply(const QStringList&) override {}
+        QStringList collect(const QStringList&) const override {
+            throw std::logic_error("usersettings column gunweight: a wrong name");
+        }
+        QStringList repair(QStringList&) const override { return {}; }
+    } raising;
+    const auto before = savedRows();
+    main.setUserStatePlaces(&raising);
+    EXPECT_TRUE(main.FormCloseQuery());
+    main.setUserStatePlaces(nullptr);
+    EXPECT_EQ(savedRows(), before);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+}
+
 // A range that is not a whole number at all: the conversion message, and the window
 // stays open.
 TEST_F(ClosingCheck, ARangeThatIsNoWholeNumberKeepsTheWindowOpen) {
