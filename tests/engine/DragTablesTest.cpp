@@ -75,7 +75,7 @@ TEST(DragTablesData, HoldsSeventySevenBandsEndingAtZero) {
 // The names a load's record and the windows' lists hold, each with its list index and
 // the engine's code; the codes are those the bands answer to.
 TEST(DragTableNames, GiveTheListIndexAndTheCodeOfExactlySixNames) {
-    EXPECT_EQ(dragTableNames(), (QStringList{"G1", "G2", "G5", "G6", "G7", "G8"}));
+    EXPECT_EQ(dragTableNames().join(QLatin1Char(' ')), QLatin1String("G1 G2 G5 G6 G7 G8"));
     struct Case {
         const char* name;
         int index;
