@@ -59,7 +59,7 @@ void TfrmMainWindow::mnuRangeDefaultsClick() {
 // the unit was already the current one.
 void TfrmMainWindow::setRangeUnit(bool metres) {
     ShotStore& st = store();
-    st.vRangeUnitFactor = metres ? Number::f4Literal(1.093) : I(1);
+    st.vRangeUnitFactor = metres ? kYardsPerMetre : I(1);
     ui->mnuMetres->setChecked(metres);
     ui->mnuYards->setChecked(!metres);
     st.sRangeUnitName = metres ? QStringLiteral("Metres") : QStringLiteral("Yards");

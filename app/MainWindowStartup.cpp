@@ -22,6 +22,8 @@
 
 #include <QMenuBar>
 
+#include <exception>
+
 namespace {
 
 const QString kVersion = QStringLiteral("10.0.0");
@@ -176,7 +178,7 @@ void TfrmMainWindow::applyRangeUnitName() {
     const bool metres = st.sRangeUnitName == QLatin1String("Metres");
     if (!yards && !metres)
         return;
-    st.vRangeUnitFactor = metres ? Number::f4Literal(1.093) : I(1);
+    st.vRangeUnitFactor = metres ? kYardsPerMetre : I(1);
     ui->mnuYards->setChecked(yards);
     ui->mnuMetres->setChecked(metres);
 }
@@ -248,8 +250,10 @@ void TfrmMainWindow::saveUserState() {
         if (!SQLRecallSettings)
             SQLRecallSettings.emplace(st.sDataPath + kUserDatabase, Database::Mode::ReadWrite);
         writeUserSettingsRow(*SQLRecallSettings, userStatePlaces_->collect(sUserSettingsAsRead));
-    } catch (const QuarnError&) {
-        // A failed update leaves the row as it was; nothing to tell at exit.
+    } catch (const std::exception&) {
+        // A failed update leaves the row as it was; nothing to tell at exit. A column
+        // table that names a missing place (which the tests refuse) must not keep the
+        // user from quitting either.
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "Ballistics.h"
 #include "DataFolder.h"
+#include "DragTables.h"
 #include "Errors.h"
 #include "Guard.h"
 #include "ShotStore.h"

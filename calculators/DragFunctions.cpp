@@ -1,5 +1,6 @@
 #include "DragFunctions.h"
 
+#include "DragTables.h"
 #include "ShotStore.h"
 #include "TextNumber.h"
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr int kModels = 6;
-const char* const kModelNames[kModels] = {"G1", "G2", "G5", "G6", "G7", "G8"};
+// The models in the order of the drag-table lists.
+constexpr int kModels = static_cast<int>(kDragTables.size());
 
 // A Mach number that is no grid point of the model: the interval of the model's
 // previous point spans it.
@@ -25,7 +26,7 @@ constexpr double NV = -2;
 
 struct Row {
     double mach;
-    double cd[kModels]; // G1, G2, G5, G6, G7, G8
+    double cd[kModels]; // in the order of kDragTables
 };
 
 // The union of the six models' grids, Mach 0 to 5.
@@ -157,17 +158,10 @@ const std::array<std::vector<GridPoint>, kModels>& grids() {
     return built;
 }
 
-int modelIndex(const QString& model) {
-    for (int m = 0; m < kModels; ++m)
-        if (model == QLatin1String(kModelNames[m]))
-            return m;
-    return -1;
-}
-
 } // namespace
 
 std::optional<CdLookup> lookupDragCoefficient(const QString& model, Number mach) {
-    const int m = modelIndex(model);
+    const int m = dragTableIndex(model);
     const Number machF4 = f4(mach.toCount());
     if (m < 0 || machF4.count() <= 0)
         return std::nullopt;
@@ -197,7 +191,7 @@ std::optional<CdLookup> lookupDragCoefficient(const QString& model, Number mach)
 Tagged* dragCoefficientVariable(ShotStore& st, const QString& model) {
     Tagged* const variables[kModels] = {&st.vCdG1, &st.vCdG2, &st.vCdG5,
                                         &st.vCdG6, &st.vCdG7, &st.vCdG8};
-    const int m = modelIndex(model);
+    const int m = dragTableIndex(model);
     return m < 0 ? nullptr : variables[m];
 }
 

@@ -29,7 +29,7 @@ struct CdLookup {
     std::optional<Number> cdDelta;
 };
 
-// The Cd of `model` ("G1", "G2", "G5", "G6", "G7" or "G8") at Mach `mach` (an F4).
+// The Cd of `model` (a drag table name of kDragTables) at Mach `mach` (an F4).
 // Nothing for any other model name, or for a Mach number of 0 or below.
 std::optional<CdLookup> lookupDragCoefficient(const QString& model, Number mach);
 

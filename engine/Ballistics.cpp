@@ -21,7 +21,16 @@ namespace {
 
 #define QF4(x) Number::f4Literal(x)
 
+// Pi to eight places, as the engine has always had it: every angle, and through
+// the zero angle every figure, carries these digits. The library's pi would change
+// the pinned figures.
 constexpr double kPi = 3.14159265;
+// The zero search's first angle step, 14 degrees in radians of that pi.
+constexpr double kFirstAngleStep = 0.244346095;
+static_assert(kFirstAngleStep == 14 * kPi / 180);
+// The search gives up once the bore angle passes 45 degrees (45 * kPi / 180 written to
+// ten places, a last bit off the product): a zero that needs more is out of reach.
+constexpr double kMaxBoreAngle = 0.7853981625;
 
 // The speed from its components as single-precision squares; the root in double.
 inline Number speedOf(Number vx, Number vy) {
@@ -115,7 +124,7 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
     s.done = 0;
     s.yI = I(0);
     s.angle = I(0);
-    s.da = D(0.244346095);
+    s.da = D(kFirstAngleStep);
 
     // Both counts cover every pass and every step, whatever ends them.
     long passes = 0;
@@ -142,7 +151,7 @@ SearchState zeroSearch(const SearchKey& key, Number g) {
             s.da = (-s.da) / I(2);
         if (std::fabs(s.da.toDouble()) < stopStep)
             s.done = 1;
-        if (s.angle > D(0.7853981625))
+        if (s.angle > D(kMaxBoreAngle))
             s.done = 1;
         s.angle = s.angle + s.da;
     }
@@ -377,7 +386,7 @@ void calculate() {
     const Number velocity = v;
     const Number timeOfFlight = t + dt;
     Number path = end.ym * I(12);
-    const Number energy = ((velocity * velocity) * I(st.iBulletWeight)) / I(450400);
+    const Number energy = ((velocity * velocity) * I(st.iBulletWeight)) / I(kEnergyDivisor);
     const Number leadFeet = st.vTargetSpeed.num() * timeOfFlight;
     const Number leadInches = (leadFeet * QF4(0.3048)) * QF4(39.37);
     const Number moaFactor = f == I(1) ? QF4(95.493) : QF4(87.336);

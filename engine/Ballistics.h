@@ -18,6 +18,11 @@
 // Miles per hour in feet per second, for the wind and a moving target alike.
 inline constexpr double kMphToFps = 1.466;
 
+// Energy in ft-lb is grains * (ft/s)^2 / 450400: 2 * 7000 grains a pound * g, rounded
+// as loading tables print it. Every energy the program shows comes from it; the
+// exact 450436 (g = 32.174 ft/s^2) would change them all.
+inline constexpr std::int32_t kEnergyDivisor = 450400;
+
 void CalculateBallistics();
 
 namespace ballistics {

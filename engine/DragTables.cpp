@@ -2,6 +2,8 @@
 
 #include "ShotStore.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr DragBand kG1[] = {
@@ -63,25 +65,38 @@ constexpr DragBand kG8[] = {
     {976, 5.92182174254121e-12, 4.29275576134191}, {0, 4.3917343795117e-05, 1.99978116283334},
 };
 
+// In the order of kDragTables.
+constexpr std::span<const DragBand> kBands[] = {kG1, kG2, kG5, kG6, kG7, kG8};
+static_assert(std::size(kBands) == kDragTables.size());
+
 } // namespace
 
+const QStringList& dragTableNames() {
+    static const QStringList names = [] {
+        QStringList n;
+        for (const DragTableName& table : kDragTables)
+            n << QLatin1String(table.name);
+        return n;
+    }();
+    return names;
+}
+
+int dragTableIndex(const QString& name) {
+    return static_cast<int>(dragTableNames().indexOf(name));
+}
+
+std::optional<std::int32_t> dragTableCode(const QString& name) {
+    const int index = dragTableIndex(name);
+    if (index < 0)
+        return std::nullopt;
+    return kDragTables[static_cast<std::size_t>(index)].code;
+}
+
 std::span<const DragBand> dragBands(std::int32_t code) {
-    switch (code) {
-    case 1:
-        return kG1;
-    case 2:
-        return kG2;
-    case 5:
-        return kG5;
-    case 6:
-        return kG6;
-    case 7:
-        return kG7;
-    case 8:
-        return kG8;
-    default:
+    const int index = dragTableIndexOfCode(code);
+    if (index < 0)
         return {};
-    }
+    return kBands[static_cast<std::size_t>(index)];
 }
 
 const DragBand* findDragBand(std::int32_t code, double speed) {

@@ -2,6 +2,7 @@
 
 #include "Number.h"
 
+#include <utility>
 #include <vector>
 
 namespace fastf4 {
@@ -57,35 +58,28 @@ namespace {
 
 // The powers of one drag table, built at its first fast flight (310 calls of pow a
 // band).
-template <std::int32_t Code> std::span<const BandPower> powersOf() {
+template <std::size_t Index> std::span<const BandPower> powersOf() {
     static const std::vector<BandPower> powers = [] {
         std::vector<BandPower> p;
-        for (const DragBand& band : dragBands(Code))
+        for (const DragBand& band : dragBands(kDragTables[Index].code))
             p.emplace_back(band);
         return p;
     }();
     return powers;
 }
 
+template <std::size_t... Index> constexpr auto powersOfEach(std::index_sequence<Index...>) {
+    return std::array<std::span<const BandPower> (*)(), sizeof...(Index)>{&powersOf<Index>...};
+}
+
 } // namespace
 
 std::span<const BandPower> bandPowers(std::int32_t code) {
-    switch (code) {
-    case 1:
-        return powersOf<1>();
-    case 2:
-        return powersOf<2>();
-    case 5:
-        return powersOf<5>();
-    case 6:
-        return powersOf<6>();
-    case 7:
-        return powersOf<7>();
-    case 8:
-        return powersOf<8>();
-    default:
+    static constexpr auto kPowers = powersOfEach(std::make_index_sequence<kDragTables.size()>{});
+    const int index = dragTableIndexOfCode(code);
+    if (index < 0)
         return {};
-    }
+    return kPowers[static_cast<std::size_t>(index)]();
 }
 
 Counts& counts() {

@@ -61,6 +61,11 @@ struct WindowSize {
 
 inline constexpr int kWindowSizePairs = 19;
 
+// vRangeUnitFactor for metres: yards per metre to three places (yards are the
+// Integer 1). Saved rows hold it as "1.093" and every metric figure is computed with
+// it; the exact 1.0936 would change them.
+inline constexpr Number kYardsPerMetre = Number::f4Literal(1.093);
+
 // The tables of the store, one variable a line.
 // clang-format off
 #define QUARN_STORE_v(X)                                                                           \

@@ -4,8 +4,6 @@
 #include "LoadComparison.h"
 #include "MainWindowInputs.h"
 
-#include "UserDatabase.h"
-
 #include "AtmosphericConditions.h"
 #include "InputChecks.h"
 #include "MainWindow.h"
@@ -15,6 +13,7 @@
 #include "WindowSizes.h"
 
 #include "DataFolder.h"
+#include "DragTables.h"
 #include "Errors.h"
 #include "Guard.h"
 #include "ShotStore.h"

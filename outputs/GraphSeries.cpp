@@ -29,8 +29,6 @@ constexpr GraphRangeItem kRanges[] = {
     {"mnu2500", "2500", 100, 26},
 };
 
-constexpr std::int32_t kEnergyDivisor = 450400;
-
 // The plotted output for a type; at the muzzle drop, drift, velocity and energy are
 // the muzzle's own values, left in the store in place of the engine's.
 double pointValue(const QString& type, std::int32_t range) {

@@ -5,9 +5,8 @@
 
 #include "ChartValueMarks.h"
 
-#include "UserDatabase.h"
-
 #include "DataFolder.h"
+#include "DragTables.h"
 #include "Guard.h"
 #include "MainWindow.h"
 #include "SizePair.h"

@@ -67,7 +67,6 @@ constexpr ReportUnit kZeroAdjustUnits[] = {
 
 constexpr Number kInchesPerMOAAt100 = D(1.0472);
 constexpr Number kMOAPerMil = Number::f4Literal(3.438);
-constexpr std::int32_t kEnergyDivisor = 450400;
 
 std::optional<QString> unitLine(std::span<const ReportUnit> units, const QString& unit) {
     for (const ReportUnit& u : units)

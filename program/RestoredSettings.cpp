@@ -9,6 +9,7 @@
 
 #include "DragTables.h"
 #include "Errors.h"
+#include "ShotStore.h"
 #include "TextNumber.h"
 
 #include <limits>
@@ -39,9 +40,10 @@ bool unitName(const QString& text) {
     return text == QLatin1String("Yards") || text == QLatin1String("Metres");
 }
 
-// The range-unit menus set 1 or 1.093, written in the user's locale.
+// The range-unit menus set 1 or kYardsPerMetre, written in the user's locale.
 bool unitFactor(const QString& text) {
-    return decimalAccepted(text, 1, 1) || decimalAccepted(text, 1.093, 1.093);
+    const double metres = kYardsPerMetre.toDouble();
+    return decimalAccepted(text, 1, 1) || decimalAccepted(text, metres, metres);
 }
 
 // Start-up converts the speed as a decimal number in the user's locale.

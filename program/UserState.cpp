@@ -14,9 +14,25 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 using P = SettingPlace;
+
+bool namesControl(SettingPlace place) {
+    switch (place) {
+    case P::PowderCharge:
+    case P::MainWindow:
+    case P::Atmosphere:
+    case P::Settings:
+    case P::Comparison:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The window whose controls a place names.
 QWidget* windowOf(SettingPlace place) {
@@ -36,17 +52,44 @@ QWidget* windowOf(SettingPlace place) {
     }
 }
 
-// The edit, label or memo of that name in the window, or null.
-QWidget* control(SettingPlace place, const char* name) {
-    QWidget* window = windowOf(place);
-    if (!window)
-        return nullptr;
-    const QString objectName = QLatin1String(name);
-    for (QWidget* w : window->findChildren<QWidget*>(objectName))
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ||
-            qobject_cast<QPlainTextEdit*>(w))
-            return w;
-    return nullptr;
+// The kind (the first letter) of the store variable a place names; 0 for a place
+// that names none.
+char storeKind(SettingPlace place) {
+    switch (place) {
+    case P::Store:
+        return 's';
+    case P::StoreInteger:
+    case P::TargetKindCode:
+        return 'i';
+    case P::RangeFactor:
+        return 'v';
+    default:
+        return 0;
+    }
+}
+
+// A target that names nothing would leave its column unsaved without a word: the
+// table is wrong, whatever the row holds.
+[[noreturn]] void unresolved(const UserSettingColumn& column, const char* what) {
+    throw std::logic_error(std::string("usersettings column ") + column.name + ": \"" +
+                           column.target + "\" " + what);
+}
+
+// The edit, label or memo the column names in its window.
+QWidget* columnControl(const UserSettingColumn& column) {
+    if (QWidget* window = windowOf(column.place)) {
+        const QString objectName = QLatin1String(column.target);
+        for (QWidget* w : window->findChildren<QWidget*>(objectName))
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w))
+                return w;
+    }
+    unresolved(column, "names no edit, label or memo of its window");
+}
+
+bool namesStoreVariable(const UserSettingColumn& column) {
+    const QString name = QLatin1String(column.target);
+    return name.startsWith(QLatin1Char(storeKind(column.place))) && storeValueText(name);
 }
 
 QString controlText(QWidget* w) {
@@ -108,8 +151,7 @@ void applyColumn(const UserSettingColumn& column, const QString& value) {
     case P::Atmosphere:
     case P::Settings:
     case P::Comparison:
-        if (QWidget* w = control(column.place, column.target))
-            setControlText(w, value);
+        setControlText(columnControl(column), value);
         return;
     case P::MainCaption:
         windowRegistry().frmMainWindow->setWindowTitle(value);
@@ -133,9 +175,7 @@ QString collectColumn(const UserSettingColumn& column, const QString& asRead) {
     case P::Atmosphere:
     case P::Settings:
     case P::Comparison:
-        if (QWidget* w = control(column.place, column.target))
-            return controlText(w);
-        return asRead;
+        return controlText(columnControl(column));
     case P::MainCaption:
         return windowRegistry().frmMainWindow->windowTitle();
     case P::Reserved:
@@ -146,18 +186,38 @@ QString collectColumn(const UserSettingColumn& column, const QString& asRead) {
 
 } // namespace
 
+void requireColumnTarget(const UserSettingColumn& column) {
+    if (namesControl(column.place)) {
+        columnControl(column);
+        return;
+    }
+    if (storeKind(column.place)) {
+        if (!namesStoreVariable(column))
+            unresolved(column, "names no store variable of its kind");
+        return;
+    }
+    if (*column.target)
+        unresolved(column, "is read by nothing in its place");
+}
+
 void UserStateRow::apply(const QStringList& values) {
     const auto columns = userSettingColumns();
-    for (int i = 0; i < kUserSettingsColumns && i < values.size(); ++i)
-        applyColumn(columns[static_cast<std::size_t>(i)], values[i]);
+    for (int i = 0; i < kUserSettingsColumns && i < values.size(); ++i) {
+        const UserSettingColumn& column = columns[static_cast<std::size_t>(i)];
+        requireColumnTarget(column);
+        applyColumn(column, values[i]);
+    }
 }
 
 QStringList UserStateRow::collect(const QStringList& asRead) const {
     const auto columns = userSettingColumns();
     QStringList values;
     values.reserve(kUserSettingsColumns);
-    for (int i = 0; i < kUserSettingsColumns; ++i)
-        values << collectColumn(columns[static_cast<std::size_t>(i)], asRead.value(i));
+    for (int i = 0; i < kUserSettingsColumns; ++i) {
+        const UserSettingColumn& column = columns[static_cast<std::size_t>(i)];
+        requireColumnTarget(column);
+        values << collectColumn(column, asRead.value(i));
+    }
     return values;
 }
 

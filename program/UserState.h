@@ -1,9 +1,9 @@
 #pragma once
 // The places of the usersettings row across the windows of every folder: the store,
 // the main window's fields and caption, the atmosphere, settings and comparison
-// windows. A window that does not have the control a column names (a window still
-// waiting to be built) leaves the text of the last read with the row, so it goes back
-// unchanged.
+// windows. Every column's target must name a control of its window or a store
+// variable of its place's kind: a wrong name raises instead of leaving its column
+// unsaved, and the tests resolve the whole table.
 
 #include "UserSettings.h"
 
@@ -13,3 +13,8 @@ public:
     QStringList collect(const QStringList& asRead) const override;
     QStringList repair(QStringList& values) const override;
 };
+
+// Raises std::logic_error, naming the column, when its target is no edit, label or
+// memo of its window, no store variable of the kind its place keeps (s, i, or v for
+// the range factor), or a name where its place reads none. Needs the windows.
+void requireColumnTarget(const UserSettingColumn& column);

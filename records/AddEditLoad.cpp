@@ -8,6 +8,7 @@
 #include "WindowSizes.h"
 #include "myLoads.h"
 
+#include "DragTables.h"
 #include "Guard.h"
 #include "ShotStore.h"
 #include "SizePair.h"

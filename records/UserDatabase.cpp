@@ -78,25 +78,6 @@ int gunCategoryIndex(const QString& category) {
     return int(gunCategories().indexOf(category));
 }
 
-const QStringList& dragTableNames() {
-    static const QStringList names{QStringLiteral("G1"), QStringLiteral("G2"),
-                                   QStringLiteral("G5"), QStringLiteral("G6"),
-                                   QStringLiteral("G7"), QStringLiteral("G8")};
-    return names;
-}
-
-int dragTableIndex(const QString& name) {
-    return int(dragTableNames().indexOf(name));
-}
-
-std::optional<int> dragTableCode(const QString& name) {
-    static constexpr int kCodes[] = {1, 2, 5, 6, 7, 8};
-    const int index = dragTableIndex(name);
-    if (index < 0)
-        return std::nullopt;
-    return kCodes[index];
-}
-
 QString recordsDataFolder() {
     const QString& folder = store().sDataPath;
     return folder.isEmpty() ? dataFolder() : folder;

@@ -77,14 +77,6 @@ const QStringList& gunCategories();
 // The item index of a category name, -1 for a text that is not one.
 int gunCategoryIndex(const QString& category);
 
-// The six drag table names "G1" ... "G8"; a name's item index in every drag table list
-// is its position here.
-const QStringList& dragTableNames();
-// The item index of a drag table name, -1 for any other text.
-int dragTableIndex(const QString& name);
-// The engine's code of a drag table name (1, 2, 5, 6, 7, 8); nothing for any other text.
-std::optional<int> dragTableCode(const QString& name);
-
 class UserDatabase {
 public:
     UserDatabase() = default;

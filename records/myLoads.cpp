@@ -7,6 +7,7 @@
 #include "WindowSizes.h"
 
 #include "DataFolder.h"
+#include "DragTables.h"
 #include "Guard.h"
 #include "ShotStore.h"
 #include "SizePair.h"

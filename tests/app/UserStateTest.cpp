@@ -8,6 +8,7 @@
 #include "ShotStore.h"
 #include "TextFile.h"
 #include "UserSettings.h"
+#include "UserState.h"
 #include "WindowSizes.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -44,6 +47,38 @@ class UserSettingsRow : public AppFixture {
 protected:
     UserSettingsRow() { installUserDatabase(); }
 };
+
+// A column whose target names nothing is never saved, and a round trip of the row
+// does not show it: every target must resolve, and a wrong one must raise.
+class UserSettingsTargets : public AppFixture {};
+
+TEST_F(UserSettingsTargets, EveryColumnNamesAControlOrStoreVariableThatExists) {
+    for (const UserSettingColumn& column : userSettingColumns())
+        EXPECT_NO_THROW(requireColumnTarget(column)) << column.name << " -> " << column.target;
+}
+
+TEST_F(UserSettingsTargets, AWrongNameRaisesInsteadOfLeavingTheColumnUnsaved) {
+    using P = SettingPlace;
+    const UserSettingColumn wrong[] = {
+        {"gunweight", P::MainWindow, "txtGunWieght"},
+        {"powderc", P::PowderCharge, "txtPowderCharges"},
+        {"humidity", P::Atmosphere, "txtHumidty"},
+        {"targetspeed", P::Settings, "txtTargetSped"},
+        {"mv2", P::Comparison, "txtMuzzleVelocity4"},
+        {"lblmv", P::MainWindow, "btnQuarn"},       // a button holds no saved text
+        {"humidity", P::MainWindow, "txtHumidity"}, // a control of another window
+        {"gunid", P::Store, "sGunIdent"},
+        {"gunid", P::Store, "iDragFunction"}, // a store variable of another kind
+        {"dragf", P::StoreInteger, "sGunId"},
+        {"targetsize", P::TargetKindCode, "iTargetSizes"},
+        {"switchunits", P::RangeFactor, "vRangeFactor"},
+        {"mainwincaption", P::MainCaption, "lblCaption"}, // a name nothing reads
+        {"uc", P::Reserved, "sReserved"},
+    };
+    for (const UserSettingColumn& column : wrong)
+        EXPECT_THROW(requireColumnTarget(column), std::logic_error)
+            << column.name << " -> " << column.target;
+}
 
 // Texts that would break or widen a statement built as text.
 QStringList oddValues() {
@@ -192,6 +227,24 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"txtFiringAngle", "-91", "Enter Firing Angle between 0 and 90 degrees"},
         CloseCase{"txtFiringAngle", "", "Enter Firing Angle between 0 and 90 degrees"},
         CloseCase{"txtFiringAngle", "-90", nullptr}, CloseCase{"txtFiringAngle", "90", nullptr}));
+
+// A column table that raises at the save (a wrong name) loses the row's update, but
+// never keeps the user from quitting.
+TEST_F(ClosingCheck, ARowThatRaisesAtTheSaveStillLetsTheUserQuit) {
+    struct RaisingRow : UserStatePlaces {
+        void apply(const QStringList&) override {}
+        QStringList collect(const QStringList&) const override {
+            throw std::logic_error("usersettings column gunweight: a wrong name");
+        }
+        QStringList repair(QStringList&) const override { return {}; }
+    } raising;
+    const auto before = savedRows();
+    main.setUserStatePlaces(&raising);
+    EXPECT_TRUE(main.FormCloseQuery());
+    main.setUserStatePlaces(nullptr);
+    EXPECT_EQ(savedRows(), before);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+}
 
 // A range that is not a whole number at all: the conversion message, and the window
 // stays open.

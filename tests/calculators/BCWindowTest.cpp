@@ -5,13 +5,17 @@
 #include "CalculatorsFixture.h"
 
 #include "Ballistics.h"
+#include "Controls.h"
+#include "DragTables.h"
 #include "ShotStore.h"
 #include "TextNumber.h"
 #include "WindowSizes.h"
 
+#include <QComboBox>
 #include <QDialog>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,20 @@ protected:
         return st.vVelocityAtRange.num().toDouble();
     }
 };
+
+// The lists' items are the engine's drag tables in their order: a window turns a
+// selected name into the engine's code by that table.
+TEST_F(BCWindow, EveryDragTableListHoldsTheEngineTablesInOrder) {
+    const std::pair<QDialog*, const char*> lists[] = {
+        {&loadEditor, "cmbDragF"}, {&bcWindow, "cmbSelectDragF"}, {&bcWindow, "cmbToBC"}};
+    for (const auto& [window, name] : lists) {
+        const QComboBox* list = control<QComboBox>(*window, name);
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        EXPECT_EQ(items, dragTableNames()) << name;
+    }
+}
 
 TEST_F(BCWindow, ShowingTakesTheLoadEditorsFieldsAndStartsWithoutResults) {
     EXPECT_EQ(text(bcWindow, "txtBCtoConvert"), "0.462");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 struct BandCase {
@@ -67,6 +70,30 @@ TEST(DragTablesData, HoldsSeventySevenBandsEndingAtZero) {
     EXPECT_EQ(total, 77u);
     EXPECT_EQ(dragBands(1).size(), 41u);
     EXPECT_EQ(dragBands(7).size(), 9u);
+}
+
+// The names a load's record and the windows' lists hold, each with its list index and
+// the engine's code; the codes are those the bands answer to.
+TEST(DragTableNames, GiveTheListIndexAndTheCodeOfExactlySixNames) {
+    EXPECT_EQ(dragTableNames().join(QLatin1Char(' ')), QLatin1String("G1 G2 G5 G6 G7 G8"));
+    struct Case {
+        const char* name;
+        int index;
+        std::optional<std::int32_t> code;
+    };
+    const Case cases[] = {{"G1", 0, 1}, {"G2", 1, 2},    {"G5", 2, 5},   {"G6", 3, 6},
+                          {"G7", 4, 7}, {"G8", 5, 8},    {"g7", -1, {}}, {"G3", -1, {}},
+                          {"", -1, {}}, {" G1", -1, {}}, {"G7 ", -1, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(dragTableIndex(QLatin1String(c.name)), c.index) << c.name;
+        EXPECT_EQ(dragTableCode(QLatin1String(c.name)), c.code) << c.name;
+        if (c.code) {
+            EXPECT_EQ(dragTableIndexOfCode(*c.code), c.index) << c.name;
+            EXPECT_FALSE(dragBands(*c.code).empty()) << c.name;
+        }
+    }
+    for (std::int32_t code : {0, 3, 4, 9, -1})
+        EXPECT_EQ(dragTableIndexOfCode(code), -1) << code;
 }
 
 } // namespace

@@ -259,24 +259,11 @@ TEST_F(StatementsTest, TheConnectionReopensAfterClose) {
     EXPECT_EQ(con.selectAllGuns().size(), 1u);
 }
 
-TEST(RecordTables, CategoriesAndDragTables) {
+TEST(RecordTables, Categories) {
     EXPECT_EQ(gunCategories(), (QStringList{"Centerfire", "Rimfire", "Handgun", "Muzzleloader",
                                             "Shotgun", "Other"}));
     EXPECT_EQ(gunCategoryIndex(QStringLiteral("Other")), 5);
     EXPECT_EQ(gunCategoryIndex(QStringLiteral("other")), -1);
-
-    struct Case {
-        const char* name;
-        int index;
-        std::optional<int> code;
-    };
-    const Case cases[] = {{"G1", 0, 1}, {"G2", 1, 2},   {"G5", 2, 5},   {"G6", 3, 6},
-                          {"G7", 4, 7}, {"G8", 5, 8},   {"g7", -1, {}}, {"G3", -1, {}},
-                          {"", -1, {}}, {" G1", -1, {}}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(dragTableIndex(QLatin1String(c.name)), c.index) << c.name;
-        EXPECT_EQ(dragTableCode(QLatin1String(c.name)), c.code) << c.name;
-    }
 }
 
 } // namespace
