@@ -60,20 +60,20 @@ TEST_F(UserSettingsTargets, EveryColumnNamesAControlOrStoreVariableThatExists) {
 TEST_F(UserSettingsTargets, AWrongNameRaisesInsteadOfLeavingTheColumnUnsaved) {
     using P = SettingPlace;
     const UserSettingColumn wrong[] = {
-        {"gunweight", P::MainWindow, "txtGunWieght"},
-        {"powderc", P::PowderCharge, "txtPowderCharges"},
-        {"humidity", P::Atmosphere, "txtHumidty"},
-        {"targetspeed", P::Settings, "txtTargetSped"},
-        {"mv2", P::Comparison, "txtMuzzleVelocity4"},
-        {"lblmv", P::MainWindow, "btnQuarn"},       // a button holds no saved text
-        {"humidity", P::MainWindow, "txtHumidity"}, // a control of another window
-        {"gunid", P::Store, "sGunIdent"},
-        {"gunid", P::Store, "iDragFunction"}, // a store variable of another kind
-        {"dragf", P::StoreInteger, "sGunId"},
-        {"targetsize", P::TargetKindCode, "iTargetSizes"},
-        {"switchunits", P::RangeFactor, "vRangeFactor"},
-        {"mainwincaption", P::MainCaption, "lblCaption"}, // a name nothing reads
-        {"uc", P::Reserved, "sReserved"},
+        {"gunweight", P::MainWindow, "txtGunWieght", ""},
+        {"powderc", P::PowderCharge, "txtPowderCharges", ""},
+        {"humidity", P::Atmosphere, "txtHumidty", ""},
+        {"targetspeed", P::Settings, "txtTargetSped", ""},
+        {"mv2", P::Comparison, "txtMuzzleVelocity4", ""},
+        {"lblmv", P::MainWindow, "btnQuarn", ""},       // a button holds no saved text
+        {"humidity", P::MainWindow, "txtHumidity", ""}, // a control of another window
+        {"gunid", P::Store, "sGunIdent", ""},
+        {"gunid", P::Store, "iDragFunction", ""}, // a store variable of another kind
+        {"dragf", P::StoreInteger, "sGunId", ""},
+        {"targetsize", P::TargetKindCode, "iTargetSizes", ""},
+        {"switchunits", P::RangeFactor, "vRangeFactor", ""},
+        {"mainwincaption", P::MainCaption, "lblCaption", ""}, // a name nothing reads
+        {"uc", P::Reserved, "sReserved", ""},
     };
     for (const UserSettingColumn& column : wrong)
         EXPECT_THROW(requireColumnTarget(column), std::logic_error)
