@@ -8,7 +8,7 @@
 //
 // The column table below is the one description of the row: its names and order
 // are the file format. The places span the windows of every folder, so the program
-// (program/UserState.h) puts the values there and collects them; the main window
+// (program/UserStateRow.h) puts the values there and collects them; the main window
 // reaches it through UserStatePlaces.
 
 #include <QString>

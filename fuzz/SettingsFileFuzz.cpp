@@ -8,8 +8,8 @@
 
 #include "MainWindow.h"
 #include "WindowRegistry.h"
+#include "WindowSet.h"
 #include "WindowSizes.h"
-#include "Windows.h"
 
 #include "Errors.h"
 #include "ShotStore.h"

@@ -5,7 +5,7 @@
 
 #include "Controls.h"
 #include "DatabaseFromSql.h"
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include "AtmosphericConditions.h"
 #include "CompareLoads.h"

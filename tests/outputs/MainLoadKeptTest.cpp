@@ -6,7 +6,7 @@
 
 #include "Controls.h"
 #include "DatabaseFromSql.h"
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include "BallisticsReport.h"
 #include "GraphTrajectory.h"

@@ -1,4 +1,4 @@
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include "AtmosphericConditions.h"
 #include "CompareLoads.h"
