@@ -8,6 +8,7 @@
 #include "SightCorrections.h"
 #include "TargetGeometry.h"
 #include "UserSettings.h"
+#include "UserStatePlaces.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
 

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "RestoredSettings.h"
 #include "Settings.h"
+#include "UserSettings.h"
 #include "WindowRegistry.h"
 
 #include "ShotStore.h"

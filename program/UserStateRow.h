@@ -5,7 +5,7 @@
 // waiting to be built) leaves the text of the last read with the row, so it goes back
 // unchanged.
 
-#include "UserSettings.h"
+#include "UserStatePlaces.h"
 
 class UserStateRow : public UserStatePlaces {
 public:

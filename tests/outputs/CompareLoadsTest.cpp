@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "SearchABDB.h"
 #include "TargetPicture.h"
+#include "UserSettings.h"
 #include "myLoads.h"
 
 #include "Database.h"

@@ -12,6 +12,7 @@
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
 #include "ShotStore.h"
+#include "UserSettings.h"
 #include "myLoads.h"
 
 #include <QAction>
