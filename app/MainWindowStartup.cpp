@@ -9,6 +9,7 @@
 #include "SightCorrections.h"
 #include "TargetGeometry.h"
 #include "UserSettings.h"
+#include "UserStatePlaces.h"
 #include "WindDirections.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"

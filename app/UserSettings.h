@@ -8,8 +8,8 @@
 //
 // The column table below is the one description of the row: its names and order
 // are the file format. The places span the windows of every folder, so the program
-// (program/UserState.h) puts the values there and collects them; the main window
-// reaches it through UserStatePlaces.
+// (program/UserStateRow.h) puts the values there and collects them; the main window
+// reaches it through UserStatePlaces (UserStatePlaces.h).
 
 #include <QString>
 #include <QStringList>
@@ -63,24 +63,6 @@ std::vector<QStringList> readUserSettingsRows(Database& db);
 int writeUserSettingsRow(Database& db, const QStringList& values);
 // Inserts the 73 values as row 1 of a table that has none. Raises DatabaseError.
 void insertUserSettingsRow(Database& db, const QStringList& values);
-
-// The places of the columns during the run.
-class UserStatePlaces {
-public:
-    virtual ~UserStatePlaces() = default;
-    // Puts the values of one row into their places, in column order. A value that
-    // must be a whole number and is not raises ConversionError; the columns before it
-    // keep their new values. A column whose place does not exist raises
-    // std::logic_error: a fault of the table, never of the row.
-    virtual void apply(const QStringList& values) = 0;
-    // The 73 values from their places. `asRead` is the row as start-up read it: the
-    // reserved column comes from there. Raises std::logic_error as apply() does.
-    virtual QStringList collect(const QStringList& asRead) const = 0;
-    // Sets each value of one row that fails the check of the field or menu that sets
-    // it back to the value a new installation ships with; returns the names of the
-    // settings replaced, each once.
-    virtual QStringList repair(QStringList& values) const = 0;
-};
 
 // "Some of your saved settings were invalid ...: Muzzle Velocity, Bullet Weight".
 QString repairedSettingsMessage(const QStringList& names);

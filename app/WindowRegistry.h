@@ -1,6 +1,6 @@
 #pragma once
 // The 19 windows of the program by their instance names, filled by the window set
-// (program/Windows.h) that creates them and alive for the whole run.
+// (program/WindowSet.h) that creates them and alive for the whole run.
 //
 // Every window is named here, but a folder uses only those whose headers it may
 // include: the windows of its own folder and of the folders below it. A window that

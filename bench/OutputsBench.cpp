@@ -10,7 +10,7 @@
 #include "MainWindow.h"
 #include "SilentUi.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include "Ballistics.h"
 #include "ShotStore.h"

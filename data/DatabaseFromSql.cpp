@@ -123,7 +123,7 @@ private:
     }
 
     struct Statement {
-        explicit Statement(sqlite3_stmt* s) : s(s) {}
+        explicit Statement(sqlite3_stmt* statement) : s(statement) {}
         ~Statement() { sqlite3_finalize(s); }
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;

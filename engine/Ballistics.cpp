@@ -63,7 +63,8 @@ int exactEvery = 0;
 
 // One step of a pass of the zero search. A pass ends when the bullet is falling
 // below the sight line or climbs steeper than 3:1; one that stops advancing or flies
-// too long falls short as well.
+// too long falls short as well. searchPassOnRaw (FastLoops.cpp) is its twin on raw
+// values: a change here is a change there.
 PassEnd loops::searchStep(SearchState& s, const SearchKey& k) {
     s.vx1 = s.vx;
     s.vy1 = s.vy;
@@ -90,7 +91,8 @@ PassEnd loops::searchStep(SearchState& s, const SearchKey& k) {
 namespace {
 
 // One pass of the search at the angle set: true when it reached the zero range,
-// false when it turned, stopped advancing or flew too long before.
+// false when it turned, stopped advancing or flew too long before. Once the kinds
+// have settled, searchPassOnRaw flies the rest of the pass, counting as this does.
 bool flyPass(SearchState& s, const SearchKey& k, Number limit, long& steps) {
     while (s.xs <= limit) {
         if (fastPaths && searchKindsSettled(s, k))
@@ -180,6 +182,8 @@ const SearchState& rememberedSearch(const SearchKey& key, Number g) {
 
 // One step of the main integration. The drop and the drift are formulas of the last
 // step's time that nothing in the loop reads; they are evaluated after it.
+// flightOnRaw (FastLoops.cpp) is its twin on raw values, and leaves a step that
+// would raise here to this: a change here is a change there.
 void loops::mainStep(Flight& f, const FlightRules& k) {
     f.t = f.t + f.dt;
     f.vx1 = f.vx;
@@ -207,7 +211,8 @@ bool continues(const Flight& f, Number limit) {
 }
 
 // Steps the flight while it has not passed the range limit, until it has taken
-// `until` steps in all.
+// `until` steps in all; flightOnRaw takes over once the kinds have settled, on the
+// same test.
 void fly(Flight& f, const FlightRules& k, Number limit, long until) {
     while (f.steps < until && continues(f, limit)) {
         if (fastPaths && mainKindsSettled(f, k))
@@ -265,79 +270,111 @@ FlightMemo& flightMemo() {
     return memo;
 }
 
-void calculate() {
+// Step 1: what a call reads of the store before it computes anything.
+struct ShotInputs {
+    Number bc, mv, sightHeight, g, temperature, pressure, rh, altitude, f;
+    std::int32_t mvInt = 0, firingAngle = 0, windSpeed = 0, zeroRange = 0, targetRange = 0;
+};
+
+ShotInputs readInputs(const ShotStore& st) {
+    ShotInputs in;
+    in.bc = st.vBallisticCoefficient.num();
+    in.mvInt = st.iMuzzleVelocity;
+    in.mv = I(in.mvInt);
+    in.sightHeight = st.vSightHeight.num();
+    in.firingAngle = st.iFiringAngle;
+    in.windSpeed = st.vWindSpeed.num().toInt();
+    in.g = QF4(-32.194);
+    in.temperature = st.vTemperature.num();
+    in.pressure = st.vPressure.num();
+    in.rh = st.vHumidity.num() / I(100);
+    in.altitude = st.vAltitude.num();
+    in.f = st.vRangeUnitFactor.num();
+    in.zeroRange = st.iZeroRange;
+    in.targetRange = st.iTargetRange;
+    return in;
+}
+
+// Steps 2 to 6: the factors of the air against the standard atmosphere, and the
+// ballistic coefficient corrected by them.
+struct AirCorrection {
+    Number fa, tstd, ft, pstd, fp, vpw, fr, cd, bc;
+};
+
+AirCorrection correctForAir(const ShotInputs& in) {
     using Reason = BallisticsError::Reason;
-    ShotStore& st = store();
-
-    // Step 1: copies of the inputs.
-    Number bcw = st.vBallisticCoefficient.num();
-    const std::int32_t mvInt = st.iMuzzleVelocity;
-    const Number mv = I(mvInt);
-    const Number sh = st.vSightHeight.num();
-    const std::int32_t firingAngle = st.iFiringAngle;
-    const std::int32_t ws = st.vWindSpeed.num().toInt();
-    const Number g = QF4(-32.194);
-    const Number temp = st.vTemperature.num();
-    const Number pressure = st.vPressure.num();
-    const Number rh = st.vHumidity.num() / I(100);
-    const Number alt = st.vAltitude.num();
-    const Number f = st.vRangeUnitFactor.num();
-    const std::int32_t zeroRange = st.iZeroRange;
-    const std::int32_t targetRange = st.iTargetRange;
-
-    // Steps 2 to 6: the coefficient corrected for the air.
-    Number fa, tstd, ft, pstd, fp, vpw, fr, cd;
+    AirCorrection c;
     try {
-        const double a = static_cast<float>(alt.toDouble());
-        fa = ((D(-4e-15 * (a * a * a) + 4e-10 * (a * a)) - (D(3e-05) * alt)) + I(1));
-        if (fa <= I(0))
+        const double a = static_cast<float>(in.altitude.toDouble());
+        c.fa = ((D(-4e-15 * (a * a * a) + 4e-10 * (a * a)) - (D(3e-05) * in.altitude)) + I(1));
+        if (c.fa <= I(0))
             throw BallisticsError(Reason::Atmosphere);
-        fa = I(1) / fa;
+        c.fa = I(1) / c.fa;
 
-        tstd = (QF4(-0.0036) * alt) + I(59);
-        ft = (temp - tstd) / (QF4(459.6) + tstd);
+        c.tstd = (QF4(-0.0036) * in.altitude) + I(59);
+        c.ft = (in.temperature - c.tstd) / (QF4(459.6) + c.tstd);
 
-        pstd = QF4(29.92);
-        fp = (pressure - pstd) / pstd;
+        c.pstd = QF4(29.92);
+        c.fp = (in.pressure - c.pstd) / c.pstd;
 
-        const double tc = static_cast<float>(temp.toDouble());
-        vpw = (D(4e-06 * (tc * tc * tc) - 0.0004 * (tc * tc)) + (QF4(0.0234) * temp)) - QF4(0.2517);
-        fr = QF4(0.995) * (pressure / (pressure - ((QF4(0.3783) * rh) * vpw)));
+        const double tc = static_cast<float>(in.temperature.toDouble());
+        c.vpw = (D(4e-06 * (tc * tc * tc) - 0.0004 * (tc * tc)) + (QF4(0.0234) * in.temperature)) -
+                QF4(0.2517);
+        c.fr = QF4(0.995) * (in.pressure / (in.pressure - ((QF4(0.3783) * in.rh) * c.vpw)));
 
-        cd = (fa * ((I(1) + ft) - fp)) * fr;
-        bcw = bcw * cd;
+        c.cd = (c.fa * ((I(1) + c.ft) - c.fp)) * c.fr;
+        c.bc = in.bc * c.cd;
     } catch (const NumberError&) {
         throw BallisticsError(Reason::Atmosphere);
     }
-    if (bcw <= I(0))
+    if (c.bc <= I(0))
         throw BallisticsError(Reason::BallisticCoeff);
+    return c;
+}
 
-    // Step 7: wind. The head-wind component joins a speed in ft/s, so it is
-    // converted from mph.
-    const double waD = static_cast<double>(st.iWindDirection) * kPi / 180.0f;
-    const Number wa = D(waD);
-    const Number hw = D((std::cos(waD) * ws) * kMphToFps);
-    const Number cw = D(std::sin(waD) * ws);
+// Step 7: wind. The head-wind component joins a speed in ft/s, so it is converted
+// from mph.
+struct Wind {
+    Number angle, head, cross;
+};
 
+Wind windOf(std::int32_t direction, std::int32_t ws) {
+    const double waD = static_cast<double>(direction) * kPi / 180.0f;
+    return {D(waD), D((std::cos(waD) * ws) * kMphToFps), D(std::sin(waD) * ws)};
+}
+
+// Steps 8 to 10: the start of the main integration, after the zero search or at the
+// angle the caller handed in.
+struct Launch {
+    bool searched = false;
+    SearchState search; // when searched
+    Number zeroAngle, xk, ta, za;
+    Flight start;
+    FlightRules rules;
+};
+
+Launch startFlight(const ShotStore& st, const ShotInputs& in, Number bcw, Number hw) {
+    Launch l;
     const std::int32_t dragCode = st.iDragFunction;
     // The lookup's working values keep what an earlier call left until a lookup runs.
-    DragLookup drag{st.vDragSpeed.num(), st.vRetardResult.num(), st.vBandA.num(), st.vBandM.num()};
+    const DragLookup drag{st.vDragSpeed.num(), st.vRetardResult.num(), st.vBandA.num(),
+                          st.vBandM.num()};
 
     // Step 8: initial state.
-    Flight flight;
+    Flight& flight = l.start;
     flight.t = I(0);
-    flight.dt = QF4(0.5) / mv;
+    flight.dt = QF4(0.5) / in.mv;
     flight.drag = drag;
 
     // Step 9: the zero search, or the angle the caller handed in.
-    Number zeroAngle = st.vZeroAngle.num();
+    l.zeroAngle = st.vZeroAngle.num();
     flight.xm = st.vPathX.num();
-    Number xk = st.vKeptX.num();
-    const bool searched = zeroAngle == I(0);
-    SearchState search;
-    if (searched) {
-        const SearchKey key{mvInt, zeroRange, dragCode, bcw, sh, f};
-        search = rememberedSearch(key, g);
+    l.xk = st.vKeptX.num();
+    l.searched = l.zeroAngle == I(0);
+    if (l.searched) {
+        const SearchKey key{in.mvInt, in.zeroRange, dragCode, bcw, in.sightHeight, in.f};
+        const SearchState& search = rememberedSearch(key, in.g);
+        l.search = search;
         flight.dt = search.dt;
         flight.v = search.v;
         flight.vx1 = search.vx1;
@@ -346,97 +383,147 @@ void calculate() {
         flight.dvx = search.dvx;
         flight.dvy = search.dvy;
         flight.drag = search.drag;
-        zeroAngle = (search.angle * I(180)) / D(kPi);
+        l.zeroAngle = (search.angle * I(180)) / D(kPi);
         flight.xm = search.xs;
-        xk = search.xs;
+        l.xk = search.xs;
     }
 
     // Step 10: set-up of the main integration. xm goes on from where the search
     // stopped, which the loop test makes up for by adding the zero range.
-    flight.ym = (-sh) / I(12);
+    flight.ym = (-in.sightHeight) / I(12);
     flight.t = I(0);
-    const Number ta = ((I(firingAngle) + zeroAngle) * D(kPi)) / I(180);
-    const FlightRules rules{
-        mv, bcw, hw, g * D(std::sin(ta.toDouble())), g * D(std::cos(ta.toDouble())), dragCode};
-    const Number za = (zeroAngle * D(kPi)) / I(180);
-    flight.vx = mv * D(std::cos(za.toDouble()));
-    flight.vy = mv * D(std::sin(za.toDouble()));
+    l.ta = ((I(in.firingAngle) + l.zeroAngle) * D(kPi)) / I(180);
+    l.rules = {
+        in.mv,   bcw, hw, in.g * D(std::sin(l.ta.toDouble())), in.g * D(std::cos(l.ta.toDouble())),
+        dragCode};
+    l.za = (l.zeroAngle * D(kPi)) / I(180);
+    flight.vx = in.mv * D(std::cos(l.za.toDouble()));
+    flight.vy = in.mv * D(std::sin(l.za.toDouble()));
+    return l;
+}
 
-    // Step 11: the main integration.
-    const Number rangeLimit = (I(zeroRange) * f) + (I(targetRange) * f);
-    const Flight end = flightMemo().flyTo(rules, flight, rangeLimit);
-    const bool stepped = end.steps > 0;
-    const Number t = end.t, dt = end.dt, v = end.v;
-
+// Step 11: the main integration, and the drop and drift as formulas of the last
+// step's time (0 when the flight takes no step).
+struct FlightEnd {
+    Flight end;
+    bool stepped = false;
     Number ratio = I(0), ff = I(0), t1 = I(0), df = I(0), cwr = I(0), tv = I(0), t2 = I(0);
-    Number drop, drift;
-    if (stepped) {
-        ratio = v / mv;
-        t1 = t + dt;
-        ff = QF4(64.32) * (t1 * t1);
-        df = D((2 * std::sqrt(ratio.toDouble())) + 1);
-        drop = -(df * ff);
-        cwr = cw * QF4(17.6);
-        tv = ((I(targetRange) * f) * I(3)) / mv;
-        t2 = t + dt;
-        drift = D(std::fabs((cwr * (t2 - tv)).toDouble()));
-    }
+    Number drop, drift; // when stepped
+};
 
-    // Step 12: outputs.
-    const Number velocity = v;
-    const Number timeOfFlight = t + dt;
-    Number path = end.ym * I(12);
-    const Number energy = ((velocity * velocity) * I(st.iBulletWeight)) / I(kEnergyDivisor);
-    const Number leadFeet = st.vTargetSpeed.num() * timeOfFlight;
-    const Number leadInches = (leadFeet * QF4(0.3048)) * QF4(39.37);
-    const Number moaFactor = f == I(1) ? QF4(95.493) : QF4(87.336);
-    Number moaAtRange, elevation;
-    if (targetRange != 0) {
-        const Number dropNow = stepped ? drop : st.vDropAtRange.num();
-        moaAtRange = moaFactor * ((st.vSightHeight.num() - dropNow) / I(targetRange));
-        elevation = moaAtRange - st.vMOAAtZero.num();
+FlightEnd flyMain(const ShotInputs& in, const Launch& l, Number cw) {
+    FlightEnd e;
+    const Number rangeLimit = (I(in.zeroRange) * in.f) + (I(in.targetRange) * in.f);
+    e.end = flightMemo().flyTo(l.rules, l.start, rangeLimit);
+    e.stepped = e.end.steps > 0;
+    const Number t = e.end.t, dt = e.end.dt, v = e.end.v;
+    if (e.stepped) {
+        e.ratio = v / in.mv;
+        e.t1 = t + dt;
+        e.ff = QF4(64.32) * (e.t1 * e.t1);
+        e.df = D((2 * std::sqrt(e.ratio.toDouble())) + 1);
+        e.drop = -(e.df * e.ff);
+        e.cwr = cw * QF4(17.6);
+        e.tv = ((I(in.targetRange) * in.f) * I(3)) / in.mv;
+        e.t2 = t + dt;
+        e.drift = D(std::fabs((e.cwr * (e.t2 - e.tv)).toDouble()));
     }
-    if (!st.bGraphMode && targetRange == zeroRange)
-        path = I(0);
+    return e;
+}
 
-    // Everything is known: write the store.
-    st.vEngineBC = bcw;
-    st.vEngineMV = mv;
+// Step 12: the outputs.
+struct Outputs {
+    Number velocity, timeOfFlight, path, energy, leadFeet, leadInches, moaFactor;
+    Number moaAtRange, elevation; // when the target range is not 0
+};
+
+Outputs outputsOf(const ShotStore& st, const ShotInputs& in, const FlightEnd& e) {
+    Outputs o;
+    o.velocity = e.end.v;
+    o.timeOfFlight = e.end.t + e.end.dt;
+    o.path = e.end.ym * I(12);
+    o.energy = ((o.velocity * o.velocity) * I(st.iBulletWeight)) / I(kEnergyDivisor);
+    o.leadFeet = st.vTargetSpeed.num() * o.timeOfFlight;
+    o.leadInches = (o.leadFeet * QF4(0.3048)) * QF4(39.37);
+    o.moaFactor = in.f == I(1) ? QF4(95.493) : QF4(87.336);
+    if (in.targetRange != 0) {
+        const Number dropNow = e.stepped ? e.drop : st.vDropAtRange.num();
+        o.moaAtRange = o.moaFactor * ((st.vSightHeight.num() - dropNow) / I(in.targetRange));
+        o.elevation = o.moaAtRange - st.vMOAAtZero.num();
+    }
+    if (!st.bGraphMode && in.targetRange == in.zeroRange)
+        o.path = I(0);
+    return o;
+}
+
+// Everything one call computes, before any of it reaches the store.
+struct Shot {
+    ShotInputs in;
+    AirCorrection air;
+    Wind wind;
+    Launch launch;
+    FlightEnd flight;
+    Outputs out;
+};
+
+Shot computeShot(const ShotStore& st) {
+    Shot s;
+    s.in = readInputs(st);
+    s.air = correctForAir(s.in);
+    s.wind = windOf(st.iWindDirection, s.in.windSpeed);
+    s.launch = startFlight(st, s.in, s.air.bc, s.wind.head);
+    s.flight = flyMain(s.in, s.launch, s.wind.cross);
+    s.out = outputsOf(st, s.in, s.flight);
+    return s;
+}
+
+// Writes a computed shot into the store: every working quantity, then the outputs.
+// The inputs the engine copies as they stood (texts too) come from the store itself.
+void publish(const Shot& s, ShotStore& st) {
+    const ShotInputs& in = s.in;
+    const AirCorrection& air = s.air;
+    const Launch& l = s.launch;
+    const Flight& end = s.flight.end;
+    const FlightEnd& e = s.flight;
+    const Outputs& out = s.out;
+
+    st.vEngineBC = air.bc;
+    st.vEngineMV = in.mv;
     st.vEngineSightHeight = st.vSightHeight;
-    st.iEngineFiringAngle = firingAngle;
-    st.iEngineWindSpeed = ws;
-    st.vGravity = g;
+    st.iEngineFiringAngle = in.firingAngle;
+    st.iEngineWindSpeed = in.windSpeed;
+    st.vGravity = in.g;
     st.vEngineTemperature = st.vTemperature;
     st.vEnginePressure = st.vPressure;
-    st.vRelativeHumidity = rh;
+    st.vRelativeHumidity = in.rh;
     st.vEngineAltitude = st.vAltitude;
-    st.vAltitudeFactor = fa;
-    st.vStdTemperature = tstd;
-    st.vTemperatureFactor = ft;
-    st.vStdPressure = pstd;
-    st.vPressureFactor = fp;
-    st.vVaporPressure = vpw;
-    st.vHumidityFactor = fr;
-    st.vHumidityFactorCopy = fr;
-    st.vDragCorrection = cd;
-    st.vWindAngle = wa;
-    st.vHeadWind = hw;
-    st.vCrossWind = cw;
-    if (searched) {
-        st.vSearchX = search.xs;
-        st.vSearchY = search.ys;
-        st.vBoreAngle = search.angle;
-        st.vAngleStep = search.da;
-        st.iSearchDone = search.done;
-        st.vYIntercept = search.yI;
-        st.vZeroAngle = zeroAngle;
+    st.vAltitudeFactor = air.fa;
+    st.vStdTemperature = air.tstd;
+    st.vTemperatureFactor = air.ft;
+    st.vStdPressure = air.pstd;
+    st.vPressureFactor = air.fp;
+    st.vVaporPressure = air.vpw;
+    st.vHumidityFactor = air.fr;
+    st.vHumidityFactorCopy = air.fr;
+    st.vDragCorrection = air.cd;
+    st.vWindAngle = s.wind.angle;
+    st.vHeadWind = s.wind.head;
+    st.vCrossWind = s.wind.cross;
+    if (l.searched) {
+        st.vSearchX = l.search.xs;
+        st.vSearchY = l.search.ys;
+        st.vBoreAngle = l.search.angle;
+        st.vAngleStep = l.search.da;
+        st.iSearchDone = l.search.done;
+        st.vYIntercept = l.search.yI;
+        st.vZeroAngle = l.zeroAngle;
     }
-    st.vKeptX = xk;
-    st.vPathX = xk; // the next call without a search starts here
+    st.vKeptX = l.xk;
+    st.vPathX = l.xk; // the next call without a search starts here
     st.vPathY = end.ym;
-    st.vFlightTime = t;
-    st.vTimeStep = dt;
-    st.vSpeed = v;
+    st.vFlightTime = end.t;
+    st.vTimeStep = end.dt;
+    st.vSpeed = end.v;
     st.vVelX = end.vx;
     st.vVelXPrev = end.vx1;
     st.vVelY = end.vy;
@@ -444,37 +531,44 @@ void calculate() {
     st.vRetardation = end.dv;
     st.vRetardX = end.dvx;
     st.vRetardY = end.dvy;
-    st.vGravityX = rules.gx;
-    st.vGravityY = rules.gy;
-    st.vTotalAngleRad = ta;
-    st.vZeroAngleRad = za;
-    st.vSpeedRatio = ratio;
-    st.vDropTime = t1;
-    st.vFreeFallTerm = ff;
-    st.vDropFactor = df;
-    st.vCrossWindRate = cwr;
-    st.vVacuumTime = tv;
-    st.vDriftTime = t2;
+    st.vGravityX = l.rules.gx;
+    st.vGravityY = l.rules.gy;
+    st.vTotalAngleRad = l.ta;
+    st.vZeroAngleRad = l.za;
+    st.vSpeedRatio = e.ratio;
+    st.vDropTime = e.t1;
+    st.vFreeFallTerm = e.ff;
+    st.vDropFactor = e.df;
+    st.vCrossWindRate = e.cwr;
+    st.vVacuumTime = e.tv;
+    st.vDriftTime = e.t2;
     st.vDragSpeed = end.drag.w;
     st.vRetardResult = end.drag.r;
     st.vBandA = end.drag.bandA;
     st.vBandM = end.drag.bandM;
 
-    st.vVelocityAtRange = velocity;
-    st.vEnergyAtRange = energy;
-    st.vTimeOfFlight = timeOfFlight;
-    if (stepped) {
-        st.vDropAtRange = drop;
-        st.vWindDrift = drift;
+    st.vVelocityAtRange = out.velocity;
+    st.vEnergyAtRange = out.energy;
+    st.vTimeOfFlight = out.timeOfFlight;
+    if (e.stepped) {
+        st.vDropAtRange = e.drop;
+        st.vWindDrift = e.drift;
     }
-    st.vBulletPath = path;
-    st.vLeadFeet = leadFeet;
-    st.vLeadInches = leadInches;
-    st.vMOAFactor = moaFactor;
-    if (targetRange != 0) {
-        st.vMOAAtRange = moaAtRange;
-        st.vElevationMOA = elevation;
+    st.vBulletPath = out.path;
+    st.vLeadFeet = out.leadFeet;
+    st.vLeadInches = out.leadInches;
+    st.vMOAFactor = out.moaFactor;
+    if (in.targetRange != 0) {
+        st.vMOAAtRange = out.moaAtRange;
+        st.vElevationMOA = out.elevation;
     }
+}
+
+// A call computes the whole shot first, so that one that raises leaves the store as
+// it was, and only then writes it.
+void calculate() {
+    ShotStore& st = store();
+    publish(computeShot(st), st);
 }
 
 } // namespace

@@ -7,11 +7,12 @@
 //   (only when vZeroAngle is 0) -> main integration to zero + target range ->
 //   velocity, energy, time, drop, path, drift, lead, MOA -> store
 //
-// The whole call works on local copies and writes the store at the end, so a call
-// that raises leaves the store exactly as it was. It first checks every input
-// against its range (ShotChecks.h) and raises BallisticsError naming the first one
-// outside; it raises it too for a shot it cannot finish (the zero or the target is
-// out of reach). Every loop is bounded by a count of what it does.
+// The whole call computes the shot on local copies first and then writes it into
+// the store in one step, so a call that raises leaves the store exactly as it was.
+// It first checks every input against its range (ShotChecks.h) and raises
+// BallisticsError naming the first one outside; it raises it too for a shot it
+// cannot finish (the zero or the target is out of reach). Every loop is bounded by
+// a count of what it does.
 
 #include <cstdint>
 

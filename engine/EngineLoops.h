@@ -3,6 +3,12 @@
 // integration, with one step of each in the tagged arithmetic. Ballistics.cpp runs
 // the loops; FastLoops.cpp runs the same steps on raw values once the kinds of the
 // quantities have settled, and hands a step it cannot decide back to these.
+//
+// Each loop is written twice: searchStep and flyPass (Ballistics.cpp) mirror
+// searchPassOnRaw, mainStep and fly mirror flightOnRaw (FastLoops.cpp), operation
+// for operation and end test for end test. A change to one is a change to its twin;
+// the fast-path tests (every n-th raw step taken the exact way, and the whole
+// engine with and without the raw loops) hold them to the same store.
 // Internal to the engine.
 
 #include "Number.h"
@@ -20,11 +26,18 @@ struct DragLookup {
     }
 };
 
+// What a step of either loop leaves besides its clock and position: the velocity,
+// the velocity before the step, the speed, the retardation with its components and
+// the drag lookup. The raw loops read and write it in one place for both.
+struct StepState {
+    Number v, vx, vy, vx1, vy1, dv, dvx, dvy;
+    DragLookup drag;
+};
+
 // Everything the zero search leaves behind, so that a repeated search can be
 // replayed bit for bit.
-struct SearchState {
-    Number t, dt, ys, xs, v, vx, vy, vx1, vy1, dv, dvx, dvy, gx, gy, yI, angle, da;
-    DragLookup drag;
+struct SearchState : StepState {
+    Number t, dt, ys, xs, gx, gy, yI, angle, da;
     std::int32_t done = 0;
 };
 
@@ -41,13 +54,13 @@ struct SearchKey {
 
 enum class PassEnd { Going, Turned, Stalled };
 
-// One step of a pass of the zero search.
+// One step of a pass of the zero search. flyPassFast takes the same steps on raw
+// values: the two mirror each other operation for operation.
 PassEnd searchStep(SearchState& s, const SearchKey& k);
 
 // The state of the main integration after a number of steps.
-struct Flight {
-    Number t, dt, v, vx, vy, vx1, vy1, dv, dvx, dvy, xm, ym;
-    DragLookup drag;
+struct Flight : StepState {
+    Number t, dt, xm, ym;
     long steps = 0;
 
     // The same start of an integration. The lookup's values are left out: the first
@@ -71,7 +84,7 @@ struct FlightRules {
     }
 };
 
-// One step of the main integration.
+// One step of the main integration; flyFast mirrors it on raw values.
 void mainStep(Flight& f, const FlightRules& k);
 
 // Whether the raw loops can take over: from the second step of a pass or flight

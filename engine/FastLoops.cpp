@@ -105,37 +105,55 @@ private:
     int n_, left_;
 };
 
-// A pass of the search in raw form: velocity and position as pairs of counts held
-// in doubles, the time as it is. A plain value, so that it lives in registers.
-struct RawSearch {
+// What a raw pass or flight carries from step to step besides its clock: velocity
+// and position as pairs of counts held in doubles, and the last raw step while the
+// tagged state does not hold it yet. A plain value, so that it lives in registers.
+struct RawMotion {
     Pair vel, pos;
-    double t;
     RawStep last;
     bool stepped = false; // last holds a step not yet in the tagged state
 };
 
-[[gnu::always_inline]] inline RawSearch rawSearch(const SearchState& s) {
-    return {rawCounts(s.vx, s.vy), rawCounts(s.xs, s.ys), s.t.doubleValue(), {}, false};
+// The tagged state of either loop in raw form; x and y are its position.
+[[gnu::always_inline]] inline RawMotion rawMotion(const StepState& s, Number x, Number y) {
+    return {rawCounts(s.vx, s.vy), rawCounts(x, y), {}, false};
 }
 
-[[gnu::always_inline]] inline void save(const RawSearch& r, SearchState& s, double bc) {
-    if (!r.stepped)
-        return;
+// Back into the tagged state of either loop: what the last raw step leaves there.
+[[gnu::always_inline]] inline void saveMotion(const RawMotion& r, StepState& s, Number& x,
+                                              Number& y, double bc) {
     s.vx1 = fromCount(r.last.vel1[0]);
     s.vy1 = fromCount(r.last.vel1[1]);
     s.v = D(r.last.v);
-    s.dt = D(1.0 / r.last.v);
     s.dv = r.last.retardation(bc);
     s.drag = r.last.lookup(bc);
     s.dvx = fromCount(r.last.dv[0]);
     s.dvy = fromCount(r.last.dv[1]);
     s.vx = fromCount(r.vel[0]);
     s.vy = fromCount(r.vel[1]);
-    s.xs = fromCount(r.pos[0]);
-    s.ys = fromCount(r.pos[1]);
+    x = fromCount(r.pos[0]);
+    y = fromCount(r.pos[1]);
+}
+
+// A pass of the search in raw form; its time stays a Double, as in the search.
+struct RawSearch : RawMotion {
+    double t;
+};
+
+[[gnu::always_inline]] inline RawSearch rawSearch(const SearchState& s) {
+    return {rawMotion(s, s.xs, s.ys), s.t.doubleValue()};
+}
+
+[[gnu::always_inline]] inline void save(const RawSearch& r, SearchState& s, double bc) {
+    if (!r.stepped)
+        return;
+    saveMotion(r, s, s.xs, s.ys, bc);
+    s.dt = D(1.0 / r.last.v);
     s.t = D(r.t);
 }
 
+// The twin of flyPass and searchStep (Ballistics.cpp): the same operations in the
+// same order and the same end tests, on raw values. A change there is a change here.
 template <class Forced>
 bool searchPassOnRaw(SearchState& s, const SearchKey& k, Number limit, long& steps, Forced forced) {
     using fastf4::all;
@@ -195,7 +213,7 @@ bool searchPassOnRaw(SearchState& s, const SearchKey& k, Number limit, long& ste
         }
 
         const double xsBefore = r.pos[0];
-        r = {vel, pos, r.t + dt, {vel1, dv, v, v, count, band, retarded}, true};
+        r = {{vel, pos, {vel1, dv, v, v, count, band, retarded}, true}, r.t + dt};
         ++fastSteps;
         // Turned (falling below the sight line, or steeper than 3:1), stalled or too long.
         if ((vel[1] < 0 && pos[1] < 0) || vel[1] > 3 * vel[0] || !(pos[0] > xsBefore) ||
@@ -221,40 +239,28 @@ bool flyPassFast(SearchState& s, const SearchKey& k, Number limit, long& steps, 
 
 namespace {
 
-// The main integration in raw form, as RawSearch.
-struct RawFlight {
+// The main integration in raw form, its time and time step as counts.
+struct RawFlight : RawMotion {
     double t, dt;
-    Pair vel, pos;
     long steps;
-    RawStep last;
-    bool stepped = false;
 };
 
 [[gnu::always_inline]] inline RawFlight rawFlight(const Flight& f) {
-    return {
-        rawCount(f.t), rawCount(f.dt), rawCounts(f.vx, f.vy), rawCounts(f.xm, f.ym), f.steps, {},
-        false};
+    return {rawMotion(f, f.xm, f.ym), rawCount(f.t), rawCount(f.dt), f.steps};
 }
 
 [[gnu::always_inline]] inline void save(const RawFlight& r, Flight& f, double bc) {
     if (!r.stepped)
         return;
+    saveMotion(r, f, f.xm, f.ym, bc);
     f.t = fromCount(r.t);
     f.dt = fromCount(r.dt);
-    f.v = D(r.last.v);
-    f.vx1 = fromCount(r.last.vel1[0]);
-    f.vy1 = fromCount(r.last.vel1[1]);
-    f.dv = r.last.retardation(bc);
-    f.drag = r.last.lookup(bc);
-    f.dvx = fromCount(r.last.dv[0]);
-    f.dvy = fromCount(r.last.dv[1]);
-    f.vx = fromCount(r.vel[0]);
-    f.vy = fromCount(r.vel[1]);
-    f.xm = fromCount(r.pos[0]);
-    f.ym = fromCount(r.pos[1]);
     f.steps = r.steps;
 }
 
+// The twin of fly and mainStep (Ballistics.cpp): the same operations in the same
+// order, and the step that mainStep would raise on left to it. A change there is a
+// change here.
 template <class Forced>
 void flightOnRaw(Flight& f, const FlightRules& k, Number limit, long until, Forced forced) {
     using fastf4::all;
@@ -327,7 +333,7 @@ void flightOnRaw(Flight& f, const FlightRules& k, Number limit, long until, Forc
             r = rawFlight(f);
             continue;
         }
-        r = {t, dt, vel, pos, r.steps + 1, {vel1, dv, v, w, count, band, retarded}, true};
+        r = {{vel, pos, {vel1, dv, v, w, count, band, retarded}, true}, t, dt, r.steps + 1};
         ++fastSteps;
     }
     save(r, f, bc);

@@ -8,8 +8,8 @@
 
 #include "MainWindow.h"
 #include "WindowRegistry.h"
+#include "WindowSet.h"
 #include "WindowSizes.h"
-#include "Windows.h"
 
 #include "Errors.h"
 #include "ShotStore.h"
@@ -73,10 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int pair = 0; pair < kWindowSizePairs; ++pair) {
         if (pair == sizepair::Reserved)
             continue;
-        const WindowSize& size = store().WindowSizes[static_cast<std::size_t>(pair)];
+        const WindowSize& restored = store().WindowSizes[static_cast<std::size_t>(pair)];
         const WindowSize& fallback = defaultWindowSizes()[static_cast<std::size_t>(pair)];
-        FUZZ_CHECK(sane(size.clientHeight, fallback.clientHeight, desktop.height()));
-        FUZZ_CHECK(sane(size.clientWidth, fallback.clientWidth, desktop.width()));
+        FUZZ_CHECK(sane(restored.clientHeight, fallback.clientHeight, desktop.height()));
+        FUZZ_CHECK(sane(restored.clientWidth, fallback.clientWidth, desktop.width()));
     }
     // The window takes its pair within the bounds its layout sets.
     TfrmMainWindow& main = *windowRegistry().frmMainWindow;

@@ -15,7 +15,7 @@
 #include "MainWindow.h"
 #include "UserSettings.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include "Database.h"
 #include "Errors.h"

@@ -15,7 +15,7 @@
 //
 // The three slots are built and handled by one piece of code that takes the slot.
 
-#include "ComparisonPick.h"
+#include "ComparedLoadPick.h"
 #include "GraphTrajectory.h"
 
 #include <QMainWindow>

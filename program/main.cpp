@@ -2,7 +2,7 @@
 // the event loop. Closing the main window ends the program.
 #include "MainWindow.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 //
 // Any change of an option empties the list; SEARCH/DISPLAY searches again.
 
-#include "ComparisonPick.h"
+#include "ComparedLoadPick.h"
 #include "Database.h"
 #include "LibrarySearch.h"
 #include "RecordWindow.h"

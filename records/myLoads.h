@@ -10,7 +10,7 @@
 //   pick mode (bCompareLoadPick when shown): LOAD A/B/C --comparisonLoadPicked--> a
 //                                slot of the load comparison; the window stays open
 
-#include "ComparisonPick.h"
+#include "ComparedLoadPick.h"
 #include "RecordWindow.h"
 #include "UserDatabase.h"
 

@@ -10,6 +10,8 @@ cache="${1:-$root/build}/CMakeCache.txt"
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
 command -v dpkg-query >/dev/null || exit 0
+# The test packages count only for a build with the tests.
+grep -qx 'BUILD_TESTING:BOOL=ON' "$cache" && packages+=("${test_packages[@]}")
 
 # The installed packages reachable from the list through Depends and Pre-Depends
 # (every alternative and every provider of a virtual package counts).
@@ -63,7 +65,7 @@ for name in "${!configs[@]}"; do
     fi
     [ -n "$owner" ] || continue
     if ! grep -qxF "$owner" <<<"$reachable"; then
-        echo "check-packages: $name comes from the Debian package '$owner', which scripts/packages.sh neither lists nor pulls in" >&2
+        echo "check-packages: $name comes from the Debian package '$owner', which scripts/packages.sh neither lists nor pulls in for this build" >&2
         status=1
     fi
 done

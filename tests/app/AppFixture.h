@@ -10,7 +10,7 @@
 #include "AtmosphericConditions.h"
 #include "MainWindow.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include <gtest/gtest.h>
 

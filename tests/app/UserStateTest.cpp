@@ -8,7 +8,7 @@
 #include "ShotStore.h"
 #include "TextFile.h"
 #include "UserSettings.h"
-#include "UserState.h"
+#include "UserStateRow.h"
 #include "WindowSizes.h"
 
 #include <QAction>

@@ -1,12 +1,10 @@
-// Clicks to zero: the clicks for an offset, distance and scope, and the window with its
-// scope and distance on showing, its messages and a distance of 0.
+// The clicks-to-zero window: its scope and distance on showing, its messages and a
+// distance of 0 (ScopeClicksTest: the clicks themselves).
 #include "CalculatorToolsFixture.h"
 #include "Controls.h"
 
 #include "ClicksToZero.h"
-#include "ScopeClicks.h"
 #include "ShotStore.h"
-#include "SightCorrections.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,45 +13,6 @@
 #include <QSpinBox>
 
 namespace {
-
-struct ClicksCase {
-    const char* name;
-    const char* unit;
-    int distance;
-    double offset;
-    const char* scope;
-    int clicks;
-};
-
-class Clicks : public ::testing::TestWithParam<ClicksCase> {};
-
-TEST_P(Clicks, AreTheOffsetInClicksAtTheDistanceToTheNearestWholeClick) {
-    const ClicksCase& c = GetParam();
-    const auto clickValue = scopeClickValue(QLatin1String(c.scope));
-    ASSERT_TRUE(clickValue);
-    EXPECT_EQ(clicksToZero(clickBaseDistance(QLatin1String(c.unit)), c.distance, D(c.offset),
-                           *clickValue),
-              c.clicks);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ScopeClicks, Clicks,
-    ::testing::Values(
-        // 8.846... and 5.769...
-        ClicksCase{"Elevation100Yards", "Yards", 100, 2.3, "1/4 MOA (0.26 inches)", 9},
-        ClicksCase{"Windage100Yards", "Yards", 100, 1.5, "1/4 MOA (0.26 inches)", 6},
-        // 4.423... and 2.884...
-        ClicksCase{"Elevation200Yards", "Yards", 200, 2.3, "1/4 MOA (0.26 inches)", 4},
-        ClicksCase{"Windage200Yards", "Yards", 200, 1.5, "1/4 MOA (0.26 inches)", 3},
-        // 0.917 x 2.777... = 2.547...
-        ClicksCase{"Metres", "Metres", 100, 1.0, "0.1 MRAD (0.36 inches)", 3},
-        // Exactly halfway: to the even click.
-        ClicksCase{"HalfDown", "Yards", 100, 1.25, "1/2 SMOA (0.5 inches)", 2},
-        ClicksCase{"HalfUp", "Yards", 100, 1.75, "1/2 SMOA (0.5 inches)", 4},
-        ClicksCase{"Negative", "Yards", 100, -2.3, "1/4 MOA (0.26 inches)", -9},
-        // 1.00004 is taken as 1.0000 before the division: 2.0 clicks, not a hair more.
-        ClicksCase{"OffsetToFourPlaces", "Yards", 100, 1.00004, "1/2 SMOA (0.5 inches)", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 class ClicksToZeroTest : public CalculatorToolsFixture {
 protected:

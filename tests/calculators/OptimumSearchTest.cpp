@@ -1,11 +1,8 @@
 // The load optimiser's search without the window: the three zero searches, the two
 // loops and their limits, the four-place rise, a load with no optimum, and the texts.
-#include "FakeUi.h"
-#include "TempDataFolder.h"
-
-#include "Ballistics.h"
-#include "DemoLoad.h"
 #include "OptimumSearch.h"
+#include "Ballistics.h"
+#include "DemoStore.h"
 #include "ShotStore.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +25,7 @@ class OptimumSearchTest : public ::testing::Test {
 protected:
     OptimumSearchTest() {
         QLocale::setDefault(QLocale::c());
+        resetStore();
         placeDemoStore(100);
         ballistics::clearSearchMemo();
     }
@@ -59,8 +57,6 @@ protected:
         };
     }
 
-    FakeUi fake;
-    TempDataFolder folder;
     std::vector<EngineCall> runs;
 };
 

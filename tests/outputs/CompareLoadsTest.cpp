@@ -5,7 +5,7 @@
 
 #include "Controls.h"
 #include "DatabaseFromSql.h"
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include "AtmosphericConditions.h"
 #include "CompareLoads.h"
@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "SearchABDB.h"
 #include "TargetPicture.h"
+#include "UserSettings.h"
 #include "myLoads.h"
 
 #include "Database.h"

@@ -6,12 +6,13 @@
 
 #include "Controls.h"
 #include "DatabaseFromSql.h"
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include "BallisticsReport.h"
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
 #include "ShotStore.h"
+#include "UserSettings.h"
 #include "myLoads.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "TempDataFolder.h"
 
 #include "DemoLoad.h"
+#include "DemoStore.h"
 
 #include "AtmosphericConditions.h"
 #include "BallisticsReport.h"

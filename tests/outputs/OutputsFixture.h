@@ -9,7 +9,7 @@
 #include "TempDataFolder.h"
 
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include <gtest/gtest.h>
 

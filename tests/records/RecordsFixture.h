@@ -13,7 +13,7 @@
 #include "Database.h"
 #include "UserDatabase.h"
 #include "WindowRegistry.h"
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include <gtest/gtest.h>
 

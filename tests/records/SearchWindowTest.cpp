@@ -7,7 +7,7 @@
 
 #include "AddEditLoad.h"
 #include "CartridgeDiameters.h"
-#include "ComparisonPick.h"
+#include "ComparedLoadPick.h"
 #include "Controls.h"
 #include "LibrarySearch.h"
 #include "SearchABDB.h"

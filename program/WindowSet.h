@@ -10,7 +10,7 @@
 //                                         a slot of the load comparison (outputs)
 //   atmosphere's APPLY (app) --conditionsApplied--> the comparison, when it is shown
 
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Windows.h"
+#include "WindowSet.h"
 
 #include "MainMenus.h"
 #include "WindowRegistry.h"

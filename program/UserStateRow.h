@@ -6,6 +6,7 @@
 // unsaved, and the tests resolve the whole table.
 
 #include "UserSettings.h"
+#include "UserStatePlaces.h"
 
 class UserStateRow : public UserStatePlaces {
 public:

@@ -1,10 +1,11 @@
-#include "UserState.h"
+#include "UserStateRow.h"
 
 #include "AtmosphericConditions.h"
 #include "CompareLoads.h"
 #include "MainWindow.h"
 #include "RestoredSettings.h"
 #include "Settings.h"
+#include "UserSettings.h"
 #include "WindowRegistry.h"
 
 #include "ShotStore.h"
