@@ -12,24 +12,30 @@
 #include "ShotStore.h"
 #include "TextNumber.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
 // The whole-number columns are converted at start-up, where a text that is no whole
 // number would end the start at every run.
-bool wholeNumber(const QString& text) {
+std::optional<std::int32_t> wholeNumberOf(const QString& text) {
     try {
-        textnum::toInt(text);
-        return true;
+        return textnum::toInt(text);
     } catch (const ConversionError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+bool wholeNumber(const QString& text) {
+    return wholeNumberOf(text).has_value();
 }
 
 // The drag table code must also be one of the six tables.
 bool dragCode(const QString& text) {
-    return wholeNumber(text) && !dragBands(textnum::toInt(text)).empty();
+    const std::optional<std::int32_t> code = wholeNumberOf(text);
+    return code && dragTableIndexOfCode(*code) >= 0;
 }
 
 template <TfrmAtmosphere::Field field> bool atmosphereField(const QString& text) {
