@@ -185,13 +185,11 @@ QString collectColumn(const UserSettingColumn& column, const QString& asRead) {
     return asRead;
 }
 
-} // namespace
-
-void requireColumnTarget(const UserSettingColumn& column) {
-    if (namesControl(column.place)) {
-        columnControl(column);
+// The column's target unless it names a control: a control place raises in
+// columnControl, the one lookup that reads or writes the control.
+void requireStoreOrNoTarget(const UserSettingColumn& column) {
+    if (namesControl(column.place))
         return;
-    }
     if (storeKind(column.place)) {
         if (!namesStoreVariable(column))
             unresolved(column, "names no store variable of its kind");
@@ -201,11 +199,19 @@ void requireColumnTarget(const UserSettingColumn& column) {
         unresolved(column, "is read by nothing in its place");
 }
 
+} // namespace
+
+void requireColumnTarget(const UserSettingColumn& column) {
+    if (namesControl(column.place))
+        columnControl(column);
+    requireStoreOrNoTarget(column);
+}
+
 void UserStateRow::apply(const QStringList& values) {
     const auto columns = userSettingColumns();
     for (int i = 0; i < kUserSettingsColumns && i < values.size(); ++i) {
         const UserSettingColumn& column = columns[static_cast<std::size_t>(i)];
-        requireColumnTarget(column);
+        requireStoreOrNoTarget(column);
         applyColumn(column, values[i]);
     }
 }
@@ -216,7 +222,7 @@ QStringList UserStateRow::collect(const QStringList& asRead) const {
     values.reserve(kUserSettingsColumns);
     for (int i = 0; i < kUserSettingsColumns; ++i) {
         const UserSettingColumn& column = columns[static_cast<std::size_t>(i)];
-        requireColumnTarget(column);
+        requireStoreOrNoTarget(column);
         values << collectColumn(column, asRead.value(i));
     }
     return values;
