@@ -47,6 +47,11 @@ const QString kRestoreTooLarge =
 const QString kBackupNotDatabase = QStringLiteral(
     "Your Load/Gun data is damaged or incomplete, so it was not backed up: your previous "
     "backup is kept as it was.\r\rUse RESTORE to put your backup back, or re-install Quarn!");
+// A locked file is sound: called damaged, the advice to restore over it would lose
+// the records made since the previous backup.
+const QString kBackupInUse = QStringLiteral(
+    "Your Load/Gun data is in use by another program, so it was not backed up: your previous "
+    "backup is kept as it was.\r\rClose the other program, then click BACKUP again.");
 
 // The Documents folder as the platform names it, without the trailing separator.
 QString documentsFolderName() {
@@ -102,6 +107,7 @@ void TfrmBackupRestore::btnBackupClick() {
     if (outcome != BackupOutcome::BackedUp) {
         showBackupFolder(QString());
         uiService().showMessage(outcome == BackupOutcome::NotUserDatabase ? kBackupNotDatabase
+                                : outcome == BackupOutcome::InUse         ? kBackupInUse
                                                                           : kBackupFailed);
         return;
     }

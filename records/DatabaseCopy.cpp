@@ -147,13 +147,47 @@ bool hasColumns(Database& db, const QString& table, const QStringList& names) {
     return true;
 }
 
+enum class UserDatabaseCheck { Sound, NotUserDatabase, InUse };
+
+UserDatabaseCheck checkUserDatabase(const QString& path) {
+    try {
+        Database db(path, Database::Mode::ReadOnly);
+        // A file damaged inside passes the checks below and fails the first read of
+        // the table it hides in.
+        const auto integrity = db.query(QStringLiteral("PRAGMA quick_check"));
+        if (integrity.size() != 1 || integrity.front().value(0) != QLatin1String("ok"))
+            return UserDatabaseCheck::NotUserDatabase;
+        const auto tables = db.query(QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name COLLATE NOCASE IN "
+            "('guns', 'loads', 'usersettings')"));
+        if (tables.empty() || tables.front().value(0) != QLatin1String("3"))
+            return UserDatabaseCheck::NotUserDatabase;
+        if (!hasColumns(db, QStringLiteral("guns"), gunColumnNames()) ||
+            !hasColumns(db, QStringLiteral("loads"), loadColumnNames()) ||
+            !hasColumns(db, QStringLiteral("usersettings"), userSettingColumnNames()))
+            return UserDatabaseCheck::NotUserDatabase;
+        return db.query(QStringLiteral("SELECT 1 FROM usersettings LIMIT 1")).empty()
+                   ? UserDatabaseCheck::NotUserDatabase
+                   : UserDatabaseCheck::Sound;
+    } catch (const DatabaseError& e) {
+        // A file another program holds locked cannot be read now, whatever it holds.
+        return e.inUse() ? UserDatabaseCheck::InUse : UserDatabaseCheck::NotUserDatabase;
+    }
+}
+
 } // namespace
 
 BackupOutcome backupUserDatabase(const QString& database, const QString& backup) {
     if (!QFileInfo::exists(database))
         return BackupOutcome::Failed;
-    if (!isUserDatabase(database))
+    switch (checkUserDatabase(database)) {
+    case UserDatabaseCheck::Sound:
+        break;
+    case UserDatabaseCheck::NotUserDatabase:
         return BackupOutcome::NotUserDatabase;
+    case UserDatabaseCheck::InUse:
+        return BackupOutcome::InUse;
+    }
     if (!QDir().mkpath(QFileInfo(backup).absolutePath()))
         return BackupOutcome::Failed;
     return copyWhole(database, backup) ? BackupOutcome::BackedUp : BackupOutcome::Failed;
@@ -202,24 +236,5 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
 }
 
 bool isUserDatabase(const QString& path) {
-    try {
-        Database db(path, Database::Mode::ReadOnly);
-        // A file damaged inside passes the checks below and fails the first read of
-        // the table it hides in.
-        const auto integrity = db.query(QStringLiteral("PRAGMA quick_check"));
-        if (integrity.size() != 1 || integrity.front().value(0) != QLatin1String("ok"))
-            return false;
-        const auto tables = db.query(QStringLiteral(
-            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name COLLATE NOCASE IN "
-            "('guns', 'loads', 'usersettings')"));
-        if (tables.empty() || tables.front().value(0) != QLatin1String("3"))
-            return false;
-        if (!hasColumns(db, QStringLiteral("guns"), gunColumnNames()) ||
-            !hasColumns(db, QStringLiteral("loads"), loadColumnNames()) ||
-            !hasColumns(db, QStringLiteral("usersettings"), userSettingColumnNames()))
-            return false;
-        return !db.query(QStringLiteral("SELECT 1 FROM usersettings LIMIT 1")).empty();
-    } catch (const DatabaseError&) {
-        return false;
-    }
+    return checkUserDatabase(path) == UserDatabaseCheck::Sound;
 }

@@ -31,6 +31,7 @@ enum class RestoreOutcome {
 enum class BackupOutcome {
     BackedUp,
     NotUserDatabase, // the database itself fails isUserDatabase: nothing is copied
+    InUse,           // another program holds the database locked: nothing is copied
     Failed,          // no database, no backup folder, or the copy failed
 };
 

@@ -500,6 +500,32 @@ TEST_F(BackupRestoreWindow, AfterAStartThatFoundTheDatabaseDamagedTheBackupIsKep
     EXPECT_EQ(fileBytes(backup), previous);
 }
 
+// A database that another program holds locked is sound: called damaged, with the
+// advice to restore the backup over it, the user would lose the records made since
+// that backup. BACKUP says it is in use, keeps the previous backup and works again
+// once the lock is gone.
+TEST_F(BackupRestoreWindow, ALockedDatabaseIsInUseNotDamaged) {
+    const QByteArray previous = placeBackup();
+    Database holder(live, Database::Mode::ReadWrite);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{QStringLiteral(
+                  "Your Load/Gun data is in use by another program, so it was not backed up: "
+                  "your previous backup is kept as it was.\r\rClose the other program, then "
+                  "click BACKUP again.")});
+    EXPECT_EQ(fileBytes(backup), previous);
+    EXPECT_FALSE(folderLabelShown());
+
+    holder.exec(QStringLiteral("ROLLBACK"));
+    fake.messages.clear();
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(fileBytes(backup), liveBytes);
+}
+
 // A fresh account often has no Documents folder: it is made, with its parents.
 TEST_F(BackupRestoreWindow, ABackupMakesAMissingDocumentsFolder) {
     const QString documents = folder.documentsPath(QStringLiteral("home/user/Documents"));
