@@ -222,7 +222,11 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
     // goes in place.
     if (const auto refused = copyChosen(in, staging))
         return *refused;
-    if (!isUserDatabase(staging.fileName()))
+    const bool sound = isUserDatabase(staging.fileName());
+    // Reading a copy in write-ahead-log mode makes its -wal and -shm files; nothing
+    // else would ever remove them.
+    removeLeftJournals(staging.fileName());
+    if (!sound)
         return RestoreOutcome::NotUserDatabase;
 
     closeConnections();

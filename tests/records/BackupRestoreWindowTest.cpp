@@ -440,6 +440,31 @@ TEST_F(BackupRestoreWindow, ColumnsAfterThoseTheProgramReadsAreAllowed) {
     EXPECT_EQ(fileBytes(live), fileBytes(chosen));
 }
 
+// A backup that another program switched to write-ahead logging: reading the copy to
+// check it made a -wal and a -shm file beside it, which stayed in the data folder
+// after every restore, refused or not.
+TEST_F(BackupRestoreWindow, AWriteAheadLogBackupLeavesNothingBehind) {
+    const QString refused = changedBackup(folder, "PRAGMA journal_mode = WAL; "
+                                                  "DELETE FROM usersettings;");
+    const QStringList dataNames = folderNames(folder.path());
+    showWindow(window);
+    fake.openFileNames = {refused};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreNotDatabase});
+    EXPECT_EQ(folderNames(folder.path()), dataNames);
+    EXPECT_EQ(fileBytes(live), liveBytes);
+
+    fake.messages.clear();
+    QFile::remove(refused);
+    const QString good = changedBackup(folder, "PRAGMA journal_mode = WAL;");
+    const QByteArray goodBytes = fileBytes(good);
+    fake.openFileNames = {good};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(fileBytes(live), goodBytes);
+    EXPECT_EQ(folderNames(folder.path()), dataNames);
+}
+
 // ---- backups that are refused or fail ----
 
 const QString kBackupNotDatabase = QStringLiteral(
