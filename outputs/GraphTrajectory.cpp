@@ -359,7 +359,10 @@ void TfrmGraphTrajectory::FormatGraphScale() {
 void TfrmGraphTrajectory::plotByMode() {
     plotFailure_.clear();
     const BorrowedEngineInputs borrowed;
-    switch (store().iGraphMode) {
+    // Every mode flies at the moving target's speed the settings hold.
+    ShotStore& st = store();
+    st.vTargetSpeed = st.vTargetSpeedSetting;
+    switch (st.iGraphMode) {
     case 1:
         GraphSingle();
         break;
@@ -383,7 +386,6 @@ void TfrmGraphTrajectory::GraphSingle() {
     load.apply();
     ShotStore& st = store();
     st.iFiringAngle = firingAngle;
-    st.vTargetSpeed = st.vTargetSpeedSetting;
     st.iGraphSeries = 0;
     GraphTrajectory();
 }
@@ -415,7 +417,6 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         st.iBulletWeight = textnum::toInt(load.bulletWeight);
         st.vSightHeight = D(textnum::toFloat(
             windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::SightHeight)));
-        st.vTargetSpeed = st.vTargetSpeedSetting;
         // Code 0 flies practically without drag: a slot no comparison computed yet
         // takes the table its list shows.
         std::int32_t drag = drags[static_cast<std::size_t>(i)];
