@@ -73,5 +73,7 @@ LoadInputs captureMainLoad() {
 
 MainShotInputs captureMainShot() {
     LoadInputs load = captureMainLoad();
-    return {captureConditions(), load};
+    ShotConditions conditions = captureConditions();
+    return {conditions, load,
+            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription)};
 }
