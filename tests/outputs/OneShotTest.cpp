@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 
+#include "AtmosphericConditions.h"
 #include "BallisticsReport.h"
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
