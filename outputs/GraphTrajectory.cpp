@@ -206,16 +206,27 @@ void TfrmGraphTrajectory::setComparedLoadsSource(std::function<ComparedLoads()> 
     comparedLoads_ = std::move(source);
 }
 
-QString TfrmGraphTrajectory::comparedSeriesTitle(const ComparedLoad& load) {
-    // A load's own name mostly begins with its weight ("168gr Match Factory Load"):
-    // the entry names it once.
+namespace {
+
+// "168gr Match": a load's own name mostly begins with its weight ("168gr Match Factory
+// Load"), which is then not given again.
+QString comparedLoadName(const TfrmGraphTrajectory::ComparedLoad& load) {
     const QString weight = load.bulletWeight + QStringLiteral("gr");
-    const QString name = !load.bulletWeight.isEmpty() &&
-                                 load.description.startsWith(weight, Qt::CaseInsensitive)
-                             ? load.description
-                             : weight + QLatin1Char(' ') + load.description;
-    return name + QStringLiteral(" Velocity: ") + load.muzzleVelocity + QStringLiteral("fps ") +
+    if (!load.bulletWeight.isEmpty() && load.description.startsWith(weight, Qt::CaseInsensitive))
+        return load.description;
+    return weight + QLatin1Char(' ') + load.description;
+}
+
+// "Velocity: 2650fps  BC: 0.462"
+QString comparedLoadFigures(const TfrmGraphTrajectory::ComparedLoad& load) {
+    return QStringLiteral("Velocity: ") + load.muzzleVelocity + QStringLiteral("fps ") +
            QStringLiteral(" BC: ") + load.ballisticCoefficient;
+}
+
+} // namespace
+
+QString TfrmGraphTrajectory::comparedSeriesTitle(const ComparedLoad& load) {
+    return comparedLoadName(load) + QLatin1Char(' ') + comparedLoadFigures(load);
 }
 
 void TfrmGraphTrajectory::showEvent(QShowEvent* event) {
@@ -408,7 +419,13 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         if (!ticked[i])
             continue;
         const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
-        seriesAt(i)->setName(chartText(comparedSeriesTitle(load)));
+        QLineSeries* series = seriesAt(i);
+        series->setName(chartText(comparedSeriesTitle(load)));
+        // In the legend the figures go under the name, so that three loads fit beside
+        // each other whole at the window's size.
+        for (QLegendMarker* marker : chart()->legend()->markers(series))
+            marker->setLabel(chartText(comparedLoadName(load)) + QStringLiteral("<br>") +
+                             chartText(comparedLoadFigures(load)));
         st.iGraphSeries = i;
         st.iMuzzleVelocity = textnum::toInt(load.muzzleVelocity);
         st.vBallisticCoefficient = D(textnum::toFloat(load.ballisticCoefficient));

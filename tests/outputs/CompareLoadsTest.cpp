@@ -25,10 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -656,20 +659,39 @@ INSTANTIATE_TEST_SUITE_P(Openers, GraphInAppliedAir,
                                                        "btnGraphComparison"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The legend names each compared load once, and at every plot as its slot then reads:
-// a range chosen again after a slot changed draws and names what a graph opened
-// afresh draws and names.
+// The texts the legend draws, as the chart's scene holds them.
+QStringList legendTexts(const TfrmGraphTrajectory& graph) {
+    QStringList texts;
+    for (const QGraphicsItem* item : graph.chart()->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            if (text->isVisible() && text->toPlainText().contains(QStringLiteral("Velocity: ")))
+                texts << text->toPlainText();
+    texts.sort();
+    return texts;
+}
+
+// The legend names each compared load once and whole at the window's default size,
+// and at every plot as its slot then reads: a range chosen again after a slot changed
+// draws and names what a graph opened afresh draws and names.
 TEST_F(CompareFixture, TheLegendNamesEachLoadOnceAsItsSlotReadsAtThePlot) {
     ShotStore& st = store();
     st.sGraphTypeTriple = QStringLiteral("Velocity");
     st.sGraphRangeTriple = QStringLiteral("1000");
     setSlot(0, "168", "2650", "0.462", "168gr Match Factory Load", "G1");
+    setSlot(1, "150", "2820", "0.409", "Federal Power-Shok SP", "G1");
+    setSlot(2, "175", "2600", "0.243", "Sierra MatchKing HPBT", "G7");
     showCompare();
     control<QPushButton>(compare, "btnGraphComparison")->click();
+    EXPECT_EQ(graph.size(), QSize(817, 570));
     EXPECT_EQ(graph.Series1->name(),
               QStringLiteral("168gr Match Factory Load Velocity: 2650fps  BC: 0.462"));
     EXPECT_EQ(graph.Series2->name(),
-              QStringLiteral("150gr Soft Point Velocity: 2820fps  BC: 0.409"));
+              QStringLiteral("150gr Federal Power-Shok SP Velocity: 2820fps  BC: 0.409"));
+    QApplication::processEvents(); // laid out as drawn
+    EXPECT_EQ(legendTexts(graph),
+              (QStringList{"150gr Federal Power-Shok SP\nVelocity: 2820fps BC: 0.409",
+                           "168gr Match Factory Load\nVelocity: 2650fps BC: 0.462",
+                           "175gr Sierra MatchKing HPBT\nVelocity: 2600fps BC: 0.243"}));
 
     setSlot(0, "150", "3000", "0.400", "Hunting", "G1");
     control<QAction>(graph, "mnu1000")->trigger();
