@@ -88,6 +88,10 @@ struct ReportChange {
     bool load; // a new load applied in My Loads, else the mountain air applied
 };
 
+void PrintTo(const ReportChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ReportRegenerated
     : public OneShotTest,
       public ::testing::WithParamInterface<std::tuple<ReportChange, Regeneration>> {
