@@ -72,8 +72,8 @@ LoadInputs captureMainLoad() {
 }
 
 MainShotInputs captureMainShot() {
-    LoadInputs load = captureMainLoad();
-    ShotConditions conditions = captureConditions();
+    const LoadInputs load = captureMainLoad();
+    const ShotConditions conditions = captureConditions();
     return {conditions, load,
             windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription)};
 }

@@ -1,5 +1,5 @@
-// The report window: showing, the range and unit items, the snapshot of the main
-// window's load, the options, the page and its files.
+// The report window: showing, the range and unit items, the main window's load read at
+// every generation, the options, the page and its files.
 #include "OutputsFixture.h"
 
 #include "BallisticsReport.h"
