@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QShowEvent>
 
+#include <optional>
+
 namespace {
 
 // Checks the item of `unit` and unchecks the others; items and units pair up in order.
@@ -102,12 +104,6 @@ void TfrmBallisticReport::FormShow() {
     hideCheckedColumnsAndSections();
     ui->lblShowLoadDes->setText(
         windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription));
-
-    // A showing that cannot read the main window leaves no snapshot behind: a later
-    // generation tries again rather than computing a load the window does not name.
-    inputs_.reset();
-    inputs_ = captureMainShot();
-
     dReportScale = 1.0;
     ui->rdLarge->setChecked(true);
     showDriftUnitChecks(st.sReportDriftUnit);
@@ -222,12 +218,6 @@ void TfrmBallisticReport::mnuMilsClick() {
     setZeroAdjustUnit(QStringLiteral("MILS"));
 }
 
-const MainShotInputs& TfrmBallisticReport::shotInputs() {
-    if (!inputs_)
-        inputs_ = captureMainShot();
-    return *inputs_;
-}
-
 // The page names the gun, the bullet and the conditions as they are when it is
 // generated, like the rows it carries.
 ReportPageTexts TfrmBallisticReport::capturePageTexts() const {
@@ -276,15 +266,19 @@ void TfrmBallisticReport::setGridHeaders() {
 }
 
 void TfrmBallisticReport::GenerateReport() {
-    // Before anything changes: a main window that cannot be read leaves the grid and
-    // the page as they were.
-    const MainShotInputs& inputs = shotInputs();
+    // Gun, load and air are read together at every generation, as a showing reads
+    // them, so that the title, the page's header and the table name one shot: the one
+    // that closing and reopening the window would show. Before anything changes: a
+    // main window that cannot be read leaves the grid and the page as they were.
+    const MainShotInputs shot = captureMainShot();
+    const ReportPageTexts pageTexts = capturePageTexts();
     ShotStore& st = store();
     QString failure;
     {
         BusyCursor busy;
         memoSaveReport.clear();
-        inputs.apply();
+        shot.apply();
+        ui->lblShowLoadDes->setText(shot.loadDescription);
         if (const std::optional<Number> clicks = scopeClickValue(st.sScopePrecision))
             st.vClickValue = *clicks;
         sUnitsToDisplay = windowRegistry().frmMainWindow->yardsChecked()
@@ -306,7 +300,7 @@ void TfrmBallisticReport::GenerateReport() {
         layout.unitsToDisplay = sUnitsToDisplay;
         layout.driftUnitLine = sShowWindDrift;
         layout.zeroAdjustLabel = st.sReportZeroAdjLabel;
-        memoSaveReport = reportPage(capturePageTexts(), layout, run.rows);
+        memoSaveReport = reportPage(pageTexts, layout, run.rows);
         failure = run.failure;
     }
     if (!failure.isEmpty())

@@ -2,25 +2,22 @@
 // The ballistic report: the main window's load tabulated from the muzzle out to a
 // chosen range at a chosen step, on screen and as an HTML page.
 //
-//   FormShow: main window + atmosphere --> snapshot of the engine inputs
-//   range / unit item, APPLY, Reset, PRINT PREVIEW --> GenerateReport:
-//       snapshot --> store --> rows (ReportTable) --> grid
-//       rows + the main window's and atmosphere's texts now --> page lines (ReportPage)
+//   FormShow, range / unit item, APPLY, Reset, PRINT PREVIEW --> GenerateReport:
+//       main window + atmosphere now --> store --> rows (ReportTable) --> grid
+//       rows + the same moment's texts --> title, page lines (ReportPage)
 //   PRINT PREVIEW, Save Report --> page lines --> file (UTF-8, BOM, LF, QSaveFile)
 //
-// The load and conditions of the snapshot are written back before every generation,
-// so the report always shows the load it was opened for, whatever another window left
-// in the store meanwhile. The drag table and the range unit are the store's as they
-// stand: the report never writes them.
+// Every generation reads the gun, the load and the air anew, exactly as a showing does,
+// so the title, the page's header and the table always name one shot, whatever another
+// window left in the store meanwhile. The drag table and the range unit are the
+// store's as they stand: the report never writes them.
 
 #include "ReportPage.h"
-#include "ShotInputs.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TfrmBallisticReport;
@@ -102,12 +99,8 @@ private:
     void showDriftUnitChecks(const QString& unit);
     void showZeroAdjustUnitChecks(const QString& unit);
 
-    const MainShotInputs& shotInputs();
     ReportPageTexts capturePageTexts() const;
     void setGridHeaders();
     void fillGrid(const std::vector<ReportRow>& rows);
     void writePage(const QString& path) const;
-
-    // Taken when the window is shown; empty until a showing could read the main window.
-    std::optional<MainShotInputs> inputs_;
 };

@@ -492,7 +492,10 @@ void TfrmCompareLoads::takeLoadPick(const ComparedLoadPick& pick) {
     take(s.description, pick.description);
     take(s.weight, pick.bulletWeight);
     take(s.coefficient, pick.ballisticCoefficient);
-    take(s.velocity, pick.muzzleVelocity);
+    // A load without a velocity (a library bullet or muzzle-loader projectile) leaves
+    // none: the slot's earlier velocity belongs to another load, and the comparison
+    // asks for one rather than fly this load with it.
+    s.velocity->setText(pick.muzzleVelocity);
     if (const int index = dragTableIndex(pick.dragTable); index >= 0)
         s.dragTable->setCurrentIndex(index);
 }

@@ -206,10 +206,27 @@ void TfrmGraphTrajectory::setComparedLoadsSource(std::function<ComparedLoads()> 
     comparedLoads_ = std::move(source);
 }
 
-QString TfrmGraphTrajectory::comparedSeriesTitle(const ComparedLoad& load) {
-    return load.bulletWeight + QStringLiteral("gr ") + load.description +
-           QStringLiteral(" Velocity: ") + load.muzzleVelocity + QStringLiteral("fps ") +
+namespace {
+
+// "168gr Match": a load's own name mostly begins with its weight ("168gr Match Factory
+// Load"), which is then not given again.
+QString comparedLoadName(const TfrmGraphTrajectory::ComparedLoad& load) {
+    const QString weight = load.bulletWeight + QStringLiteral("gr");
+    if (!load.bulletWeight.isEmpty() && load.description.startsWith(weight, Qt::CaseInsensitive))
+        return load.description;
+    return weight + QLatin1Char(' ') + load.description;
+}
+
+// "Velocity: 2650fps  BC: 0.462"
+QString comparedLoadFigures(const TfrmGraphTrajectory::ComparedLoad& load) {
+    return QStringLiteral("Velocity: ") + load.muzzleVelocity + QStringLiteral("fps ") +
            QStringLiteral(" BC: ") + load.ballisticCoefficient;
+}
+
+} // namespace
+
+QString TfrmGraphTrajectory::comparedSeriesTitle(const ComparedLoad& load) {
+    return comparedLoadName(load) + QLatin1Char(' ') + comparedLoadFigures(load);
 }
 
 void TfrmGraphTrajectory::showEvent(QShowEvent* event) {
@@ -236,11 +253,6 @@ void TfrmGraphTrajectory::FormShow() {
     ui->mnuNo->setChecked(false);
     axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
 
-    // Kept in the store beyond the plot: it is the air of every later plot until the
-    // conditions are applied anew. The main window's load is read at each plot, so
-    // that a field the main window would refuse stops the plot, not the showing.
-    captureAir().apply();
-
     if (const std::optional<ModeSlots> saved = modeSlots(st.iGraphMode)) {
         st.sGraphType = *saved->type;
         st.sGraphRange = *saved->range;
@@ -261,23 +273,18 @@ void TfrmGraphTrajectory::FormShow() {
     QChart* c = chart();
     const std::array<QLineSeries*, 3> series{Series1, Series2, Series3};
     if (st.iGraphMode == 1) {
+        // The title is the plot's: it names the load that each plot reads.
         c->legend()->hide();
-        c->setTitle(chartText(
-            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription)));
     } else if (st.iGraphMode == 2 || st.iGraphMode == 3) {
         c->setTitle(QString());
         c->legend()->show();
         const bool all = st.iGraphMode == 3;
         const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
                                          all || st.bGraphLoadC};
-        const std::optional<ComparedLoads> loads =
-            comparedLoads_ ? std::optional(comparedLoads_()) : std::nullopt;
-        for (int i = 0; i < 3; ++i) {
-            if (ticked[i] && loads)
-                series[i]->setName(chartText(comparedSeriesTitle(loads->loads[i])));
+        // The entries' texts are the plot's: they name the loads that each plot reads.
+        for (int i = 0; i < 3; ++i)
             for (QLegendMarker* marker : c->legend()->markers(series[i]))
                 marker->setVisible(ticked[i]);
-        }
     }
     plotByMode();
 }
@@ -381,12 +388,12 @@ void TfrmGraphTrajectory::plotByMode() {
 }
 
 void TfrmGraphTrajectory::GraphSingle() {
-    const LoadInputs load = captureMainLoad();
-    const std::int32_t firingAngle = captureFiringAngle();
-    load.apply();
-    ShotStore& st = store();
-    st.iFiringAngle = firingAngle;
-    st.iGraphSeries = 0;
+    // A load that cannot be read is named by no title.
+    chart()->setTitle(QString());
+    const MainShotInputs shot = captureMainShot();
+    shot.apply();
+    chart()->setTitle(chartText(shot.loadDescription));
+    store().iGraphSeries = 0;
     GraphTrajectory();
 }
 
@@ -401,6 +408,8 @@ void TfrmGraphTrajectory::GraphTriple() {
 void TfrmGraphTrajectory::plotComparedLoads(bool all) {
     if (!comparedLoads_)
         return; // no comparison to read
+    // The compared loads fly in the air and wind the comparison takes.
+    captureAtmosphere().apply();
     ShotStore& st = store();
     const ComparedLoads compared = comparedLoads_();
     const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
@@ -410,6 +419,13 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         if (!ticked[i])
             continue;
         const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
+        QLineSeries* series = seriesAt(i);
+        series->setName(chartText(comparedSeriesTitle(load)));
+        // In the legend the figures go under the name, so that three loads fit beside
+        // each other whole at the window's size.
+        for (QLegendMarker* marker : chart()->legend()->markers(series))
+            marker->setLabel(chartText(comparedLoadName(load)) + QStringLiteral("<br>") +
+                             chartText(comparedLoadFigures(load)));
         st.iGraphSeries = i;
         st.iMuzzleVelocity = textnum::toInt(load.muzzleVelocity);
         st.vBallisticCoefficient = D(textnum::toFloat(load.ballisticCoefficient));

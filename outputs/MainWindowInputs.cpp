@@ -72,6 +72,8 @@ LoadInputs captureMainLoad() {
 }
 
 MainShotInputs captureMainShot() {
-    LoadInputs load = captureMainLoad();
-    return {captureConditions(), load};
+    const LoadInputs load = captureMainLoad();
+    const ShotConditions conditions = captureConditions();
+    return {conditions, load,
+            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription)};
 }

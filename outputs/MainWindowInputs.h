@@ -16,5 +16,8 @@ Atmosphere captureAir();
 // The main window's firing angle, checked as its calculation checks it.
 std::int32_t captureFiringAngle();
 LoadInputs captureMainLoad();
-// The load first: its fields are the ones a user edits in the main window.
+// The one reading of the main window's shot that the report and the graph make when
+// they open and again at every regeneration or re-plot, so that what they show is
+// what closing and reopening them would show. The load first: its fields are the ones
+// a user edits in the main window.
 MainShotInputs captureMainShot();

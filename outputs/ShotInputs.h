@@ -14,6 +14,8 @@
 #include "Number.h"
 #include "ShotStore.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -50,9 +52,13 @@ struct LoadInputs {
     void apply() const;
 };
 
+// The main window's shot: its load and zero, the air and wind of the atmosphere dialog,
+// and the load's name as the main window shows it (the report's title and the graph's),
+// all read at one moment so that a title never names another load than its figures.
 struct MainShotInputs {
     ShotConditions conditions;
     LoadInputs load;
+    QString loadDescription;
 
     void apply() const;
 };

@@ -8,6 +8,7 @@
 #include "UserStateRow.h"
 
 #include "AtmosphericConditions.h"
+#include "BCCalculations.h"
 #include "CompareLoads.h"
 #include "GraphTrajectory.h"
 #include "LoadComparison.h"
@@ -24,8 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -606,11 +612,104 @@ TEST_P(GraphInAppliedAir, ARangeChosenAfterApplyIsTheGraphOpenedInThatAir) {
     EXPECT_EQ(st.iDragFunction, 1);
 }
 
+// The search for the BC from two velocities leaves standard air and no wind in the
+// store: a graph re-plotted after it still flies in the dialog's air and wind, as the
+// graph did before and as one opened afresh does.
+TEST_P(GraphInAppliedAir, AReplotAfterTheBCSearchFliesInTheDialogsAirAndWind) {
+    ShotStore& st = store();
+    st.sGraphTypeSingle = st.sGraphTypeTriple = QStringLiteral("Wind");
+    st.sGraphRangeSingle = st.sGraphRangeTriple = QStringLiteral("1000");
+    setAtmosphere("txtAltitude", QStringLiteral("8000"));
+    setAtmosphere("txtpressure", QStringLiteral("22.00"));
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    control<QPushButton>(atmosphere, "cmdAcceptConditions")->click();
+    showCompare();
+    openGraph();
+    const QString opened = drawn();
+    ASSERT_GT(lastValue(opened), 10); // a crosswind drifts the bullet
+
+    // The search, in the BC window as the load editor shows it.
+    QDialog& bcWindow = *windowRegistry().frmBCCalculations;
+    bcWindow.show();
+    QApplication::processEvents();
+    control<QLineEdit>(bcWindow, "txtVelDist1")->setText(QStringLiteral("2650"));
+    control<QLineEdit>(bcWindow, "txtVelDist2")->setText(QStringLiteral("2400"));
+    control<QLineEdit>(bcWindow, "txtDistBMV")->setText(QStringLiteral("100"));
+    control<QPushButton>(bcWindow, "btnCalcBC")->click();
+    bcWindow.close();
+    ASSERT_EQ(st.vWindSpeed.num().toDouble(), 0);
+    ASSERT_EQ(st.vAltitude.num().toDouble(), 0);
+
+    control<QAction>(graph, "mnu1000")->trigger();
+    const QString replotted = drawn();
+    graph.close();
+    openGraph();
+    const QString afresh = drawn();
+    graph.close();
+
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(replotted, opened);
+    EXPECT_EQ(replotted, afresh);
+}
+
 INSTANTIATE_TEST_SUITE_P(Openers, GraphInAppliedAir,
                          ::testing::Values(GraphOpener{"MainLoad", "main", "mnuGraphTrajectory"},
                                            GraphOpener{"ComparedLoads", "compare",
                                                        "btnGraphComparison"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The texts the legend draws, as the chart's scene holds them.
+QStringList legendTexts(const TfrmGraphTrajectory& graph) {
+    QStringList texts;
+    for (const QGraphicsItem* item : graph.chart()->scene()->items())
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            if (text->isVisible() && text->toPlainText().contains(QStringLiteral("Velocity: ")))
+                texts << text->toPlainText();
+    texts.sort();
+    return texts;
+}
+
+// The legend names each compared load once and whole at the window's default size,
+// and at every plot as its slot then reads: a range chosen again after a slot changed
+// draws and names what a graph opened afresh draws and names.
+TEST_F(CompareFixture, TheLegendNamesEachLoadOnceAsItsSlotReadsAtThePlot) {
+    ShotStore& st = store();
+    st.sGraphTypeTriple = QStringLiteral("Velocity");
+    st.sGraphRangeTriple = QStringLiteral("1000");
+    setSlot(0, "168", "2650", "0.462", "168gr Match Factory Load", "G1");
+    setSlot(1, "150", "2820", "0.409", "Federal Power-Shok SP", "G1");
+    setSlot(2, "175", "2600", "0.243", "Sierra MatchKing HPBT", "G7");
+    showCompare();
+    control<QPushButton>(compare, "btnGraphComparison")->click();
+    EXPECT_EQ(graph.size(), QSize(817, 570));
+    EXPECT_EQ(graph.Series1->name(),
+              QStringLiteral("168gr Match Factory Load Velocity: 2650fps  BC: 0.462"));
+    EXPECT_EQ(graph.Series2->name(),
+              QStringLiteral("150gr Federal Power-Shok SP Velocity: 2820fps  BC: 0.409"));
+    QApplication::processEvents(); // laid out as drawn
+    EXPECT_EQ(legendTexts(graph),
+              (QStringList{"150gr Federal Power-Shok SP\nVelocity: 2820fps BC: 0.409",
+                           "168gr Match Factory Load\nVelocity: 2650fps BC: 0.462",
+                           "175gr Sierra MatchKing HPBT\nVelocity: 2600fps BC: 0.243"}));
+
+    setSlot(0, "150", "3000", "0.400", "Hunting", "G1");
+    control<QAction>(graph, "mnu1000")->trigger();
+    const QString replottedName = graph.Series1->name();
+    const QList<QPointF> replotted = graph.Series1->points();
+    graph.close();
+    control<QPushButton>(compare, "btnGraphComparison")->click();
+    const QString afreshName = graph.Series1->name();
+    const QList<QPointF> afresh = graph.Series1->points();
+    graph.close();
+
+    EXPECT_EQ(replottedName, QStringLiteral("150gr Hunting Velocity: 3000fps  BC: 0.400"));
+    EXPECT_EQ(replottedName, afreshName);
+    ASSERT_EQ(replotted.size(), 11);
+    EXPECT_EQ(replotted.first().y(), 3000);
+    EXPECT_EQ(replotted, afresh);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+}
 
 // ---- loads picked from My Loads ----
 
@@ -703,6 +802,53 @@ TEST_F(ComparePick, TheLibrarySearchOpensInPickModeAndLeavesNoFlagBehind) {
     EXPECT_FALSE(store().bCompareLoadPick);
 }
 
+// A library row without a velocity (a muzzle-loader projectile) leaves the slot
+// without one, and the comparison asks for it instead of flying the load with the
+// velocity of the slot's earlier load.
+TEST_F(ComparePick, AMuzzleLoaderRowLeavesNoVelocityAndTheComparisonAsksForOne) {
+    QFile schema(TempDataFolder::sourcePath(QStringLiteral("data/abdb.sql")));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    folder.createDatabase(
+        QStringLiteral("abdb.sqlite"),
+        QString::fromUtf8(schema.readAll()) +
+            QStringLiteral("INSERT INTO muzzload VALUES ('Hornady', 'SST ML', 250, '50 Cal', "
+                           "0.197, NULL);"));
+    showCompare();
+    ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    ASSERT_EQ(slotEdit("txtMuzzleVelocity%1", 0)->text(), QStringLiteral("2650"));
+
+    QDialog& search = *windowRegistry().frmSearchABDB;
+    bool ran = false;
+    QTimer::singleShot(0, &search, [&] {
+        ran = true;
+        control<QComboBox>(search, "cmbSearchType")->setCurrentIndex(3); // Muzzle Loader
+        for (const auto& [name, item] : {std::pair{"cmbManufacturerMuzzLoad", "Hornady"},
+                                         std::pair{"cmbCartridgeMuzzleloader", "50 Cal"}}) {
+            auto* list = control<QComboBox>(search, name);
+            list->setCurrentIndex(list->findText(QLatin1String(item)));
+            EXPECT_GE(list->currentIndex(), 0) << name;
+        }
+        control<QPushButton>(search, "btnFind")->click();
+        auto* rows = control<QListWidget>(search, "listAmmoBullets");
+        EXPECT_EQ(rows->count(), 1);
+        rows->setCurrentRow(0);
+        control<QPushButton>(search, "btnLoadA")->click();
+        control<QPushButton>(search, "btnClose")->click();
+    });
+    control<QAction>(compare, "mnuFindAmmo")->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(slotEdit("lblTarget%1Info", 0)->text(), QStringLiteral("SST ML"));
+    EXPECT_EQ(slotEdit("txtBulletWeight%1", 0)->text(), QStringLiteral("250"));
+    EXPECT_EQ(slotEdit("txtBallisticCoefficient%1", 0)->text(), QStringLiteral("0.197"));
+    EXPECT_TRUE(slotEdit("txtMuzzleVelocity%1", 0)->text().isEmpty());
+
+    compareNow();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Enter valid Muzzle Velocity for LOAD A")});
+    EXPECT_EQ(compare.focusWidget()->objectName(), QStringLiteral("txtMuzzleVelocity1"));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(gridRow(r), emptyRow()) << r;
+}
+
 TEST_F(ComparePick, AnEmptyFieldOfAPickLeavesTheSlotsField) {
     ComparedLoadPick pick;
     pick.slot = 0;
@@ -712,7 +858,8 @@ TEST_F(ComparePick, AnEmptyFieldOfAPickLeavesTheSlotsField) {
     compare.takeLoadPick(pick);
     EXPECT_EQ(slotEdit("lblTarget%1Info", 0)->text(), QStringLiteral("Library bullet"));
     EXPECT_EQ(slotEdit("txtBulletWeight%1", 0)->text(), QStringLiteral("180"));
-    EXPECT_EQ(slotEdit("txtMuzzleVelocity%1", 0)->text(), QStringLiteral("2650"));
+    // But the velocity: the slot's earlier one belongs to another load.
+    EXPECT_TRUE(slotEdit("txtMuzzleVelocity%1", 0)->text().isEmpty());
     EXPECT_EQ(slotEdit("txtBallisticCoefficient%1", 0)->text(), QStringLiteral("0.462"));
     EXPECT_EQ(dragList('A')->currentText(), QStringLiteral("G7"));
     pick.dragTable = QStringLiteral("G3");

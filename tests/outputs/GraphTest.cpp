@@ -1,5 +1,5 @@
 // The trajectory graph: its points and formats without the window, then the window's
-// modes, saved choices, snapshot, files and printing.
+// modes, saved choices, main load read at each plot, files and printing.
 #include "OutputsFixture.h"
 
 #include "Ballistics.h"

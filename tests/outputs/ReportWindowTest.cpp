@@ -1,5 +1,5 @@
-// The report window: showing, the range and unit items, the snapshot of the main
-// window's load, the options, the page and its files.
+// The report window: showing, the range and unit items, the main window's load read at
+// every generation, the options, the page and its files.
 #include "OutputsFixture.h"
 
 #include "BallisticsReport.h"
@@ -132,8 +132,6 @@ TEST_F(ReportWindowTest, RegenerationComputesTheMainLoadWhateverTheStoreHolds) {
     st.vTemperature = I(100);
     st.vPressure = D(25.0);
     st.vWindSpeed = I(20);
-    // And main-window edits typed after the report was opened.
-    setMain("txtmuzzlevelocity", QStringLiteral("3100"));
 
     for (const char* item : {"mnuMOAWD", "mnuClicks", "mnu500100R"}) {
         trigger(item);
@@ -142,6 +140,11 @@ TEST_F(ReportWindowTest, RegenerationComputesTheMainLoadWhateverTheStoreHolds) {
     }
     report.btnApplyCustomLookClick();
     EXPECT_EQ(column(1), velocities);
+
+    // A main-window edit typed after the report was opened is read, as reopening reads it.
+    setMain("txtmuzzlevelocity", QStringLiteral("3100"));
+    report.btnApplyCustomLookClick();
+    EXPECT_EQ(cell(0, 1), QStringLiteral("3100"));
 }
 
 TEST_F(ReportWindowTest, ThePageNamesGunBulletAndConditionsAsTheyAreAtGeneration) {

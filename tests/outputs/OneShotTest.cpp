@@ -1,0 +1,212 @@
+// The report and the graph left open beside the main window while the load or the air
+// changes: every regeneration and every re-plot shows one shot, the one that closing
+// and reopening the window at that moment shows, with its title, header and figures
+// from the same moment.
+#include "OutputsFixture.h"
+
+#include "Controls.h"
+
+#include "AtmosphericConditions.h"
+#include "BallisticsReport.h"
+#include "GraphTrajectory.h"
+#include "MainWindow.h"
+#include "ShotStore.h"
+#include "myLoads.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QString kNewLoad = QStringLiteral("150gr Hunting Load");
+
+class OneShotTest : public OutputsFixture {
+protected:
+    OneShotTest() {
+        installUserDatabaseWithLoad(folder, kNewLoad, QStringLiteral("150"),
+                                    QStringLiteral("0.400"), QStringLiteral("3000"),
+                                    QStringLiteral("G1"));
+        store().sGunCategory = QStringLiteral("Centerfire");
+        control<QLabel>(main, "lblLoadDes")->setText(QStringLiteral("168gr Match Factory Load"));
+        main.btnQuarnClick();
+    }
+
+    // My Loads' APPLY of the 150 gr load, which recalculates the main window.
+    void applyNewLoad() {
+        TfrmMyLoads& myLoads = *windowRegistry().frmMyLoads;
+        myLoads.show();
+        QApplication::processEvents();
+        auto* list = control<QListWidget>(myLoads, "listShowLoads");
+        const QList<QListWidgetItem*> found =
+            list->findItems(QLatin1Char(' ') + kNewLoad, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+        control<QPushButton>(myLoads, "btnApplyLoad")->click();
+        ASSERT_EQ(control<QLabel>(main, "lblLoadDes")->text(), kNewLoad);
+    }
+
+    // The atmosphere dialog's APPLY at 8000 ft and 22.00 inHg.
+    void applyMountainAir() {
+        setAtmosphere("txtAltitude", QStringLiteral("8000"));
+        setAtmosphere("txtpressure", QStringLiteral("22.00"));
+        control<QPushButton>(atmosphere, "cmdAcceptConditions")->click();
+    }
+};
+
+// ---- the report ----
+
+// What the report shows: its title, every cell of its grid and its page.
+struct ReportView {
+    QString title;
+    QList<QStringList> grid;
+    QStringList page;
+
+    bool operator==(const ReportView&) const = default;
+};
+
+void PrintTo(const ReportView& v, std::ostream* out) {
+    *out << v.title.toStdString() << "\n" << v.page.join(u'\n').toStdString();
+}
+
+struct Regeneration {
+    const char* name;
+    const char* control; // an action or a button of the report
+};
+
+void PrintTo(const Regeneration& r, std::ostream* out) {
+    *out << r.name;
+}
+
+struct ReportChange {
+    const char* name;
+    bool load; // a new load applied in My Loads, else the mountain air applied
+};
+
+void PrintTo(const ReportChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReportRegenerated
+    : public OneShotTest,
+      public ::testing::WithParamInterface<std::tuple<ReportChange, Regeneration>> {
+protected:
+    ReportView view() const {
+        ReportView v;
+        v.title = control<QLabel>(report, "lblShowLoadDes")->text();
+        const auto* grid = control<QTableWidget>(report, "Ballisticreportgrid");
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            v.grid << row;
+        }
+        v.page = report.memoSaveReport;
+        return v;
+    }
+    void regenerate(const Regeneration& how) {
+        if (auto* button = report.findChild<QPushButton*>(QLatin1String(how.control)))
+            button->click();
+        else
+            control<QAction>(report, how.control)->trigger();
+    }
+    bool pageHas(const QString& line) const {
+        return report.memoSaveReport.contains(QStringLiteral("<tr><td><P>") + line +
+                                              QStringLiteral("</P></td></tr>"));
+    }
+};
+
+TEST_P(ReportRegenerated, ShowsTheShotThatReopeningShows) {
+    const auto& [change, how] = GetParam();
+    store().sReportRangeMenu = QStringLiteral("mnu1000100");
+    report.show();
+    const ReportView before = view();
+    ASSERT_EQ(before.grid.size(), 11);
+    ASSERT_EQ(before.grid[0][1], QStringLiteral("2650"));
+
+    if (change.load)
+        applyNewLoad();
+    else
+        applyMountainAir();
+    regenerate(how);
+    const ReportView regenerated = view();
+    report.close();
+    report.show();
+    const ReportView reopened = view();
+    report.close();
+
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(regenerated, reopened);
+    // The header and the table name the same shot.
+    if (change.load) {
+        EXPECT_EQ(regenerated.title, kNewLoad);
+        EXPECT_TRUE(pageHas(QStringLiteral("Muzzle Velocity (Fps): 3000")));
+        EXPECT_TRUE(pageHas(QStringLiteral("Ballistic Coefficient: 0.400")));
+        EXPECT_EQ(regenerated.grid[0][1], QStringLiteral("3000"));
+    } else {
+        EXPECT_TRUE(pageHas(QStringLiteral("Altitude (Feet): 8000")));
+        EXPECT_EQ(regenerated.grid[0][1], QStringLiteral("2650"));
+        // Thinner air: the bullet keeps more of its speed at 1000 yards.
+        EXPECT_GT(regenerated.grid[10][1].toInt(), before.grid[10][1].toInt() + 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generations, ReportRegenerated,
+    ::testing::Combine(::testing::Values(ReportChange{"NewLoad", true},
+                                         ReportChange{"MountainAir", false}),
+                       ::testing::Values(Regeneration{"RangeItem", "mnu1000100R"},
+                                         Regeneration{"UnitItem", "mnuInchesWD"},
+                                         Regeneration{"Apply", "btnApplyCustomLook"},
+                                         Regeneration{"Reset", "btnReset"},
+                                         Regeneration{"PrintPreview", "btnPrintPreview"})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// ---- the graph of the main window's load ----
+
+TEST_F(OneShotTest, AGraphReplottedAfterANewLoadIsTitledAndDrawnAsOneOpenedAfresh) {
+    ShotStore& st = store();
+    st.sGraphTypeSingle = QStringLiteral("Velocity");
+    st.sGraphRangeSingle = QStringLiteral("1000");
+    graph.openForSingleLoad();
+    ASSERT_EQ(graph.chart()->title(), QStringLiteral("168gr Match Factory Load"));
+
+    applyNewLoad();
+    control<QAction>(graph, "mnu1000")->trigger();
+    const QString title = graph.chart()->title();
+    const QList<QPointF> replotted = graph.Series1->points();
+    graph.close();
+    graph.openForSingleLoad();
+    const QString afreshTitle = graph.chart()->title();
+    const QList<QPointF> afresh = graph.Series1->points();
+    graph.close();
+
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(title, kNewLoad);
+    EXPECT_EQ(title, afreshTitle);
+    ASSERT_EQ(replotted.size(), 11);
+    EXPECT_EQ(replotted.first().y(), 3000);
+    EXPECT_EQ(replotted, afresh);
+}
+
+// A load the main window cannot read is plotted by no point and named by no title.
+TEST_F(OneShotTest, APlotThatCannotReadTheLoadNamesNoLoad) {
+    store().sGraphRangeSingle = QStringLiteral("1000");
+    graph.openForSingleLoad();
+    ASSERT_FALSE(graph.chart()->title().isEmpty());
+    setMain("txtmuzzlevelocity", QStringLiteral("abc"));
+    control<QAction>(graph, "mnu1000")->trigger();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'abc' is not a valid integer value")});
+    EXPECT_EQ(graph.Series1->count(), 0);
+    EXPECT_TRUE(graph.chart()->title().isEmpty());
+    graph.close();
+}
+
+} // namespace
