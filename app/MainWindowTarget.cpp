@@ -220,8 +220,15 @@ void TfrmMainWindow::mnuShowWindDriftClick() {
     ui->ImageCWRL->setVisible(on);
     st.sWindDriftShown = on ? QStringLiteral("YES") : QStringLiteral("NO");
     ui->BulletDriftHighligt->setVisible(on);
-    ui->lblWDcorrection->setVisible(on);
-    ui->lblElevCorrection->setVisible(on);
+    // The display changes its form and only the calculation below fills it: until one
+    // succeeds (a wind speed or range it refuses leaves none), no marker, drift or
+    // correction of the shot before stands in it, and neither correction label shows.
+    ui->imgTargetMain->setMarkerVisible(shpBullet, false);
+    ui->Shot1->hide();
+    ui->lblShotOffTarget->hide();
+    ui->lblShowDrift->clear();
+    ui->lblWDcorrection->hide();
+    ui->lblElevCorrection->hide();
 
     if (on) {
         ui->ImageCWRL->show();
