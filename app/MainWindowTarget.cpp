@@ -220,9 +220,9 @@ void TfrmMainWindow::mnuShowWindDriftClick() {
     ui->ImageCWRL->setVisible(on);
     st.sWindDriftShown = on ? QStringLiteral("YES") : QStringLiteral("NO");
     ui->BulletDriftHighligt->setVisible(on);
-    // The display changes its form and only the calculation below fills it: until one
-    // succeeds (a wind speed or range it refuses leaves none), no marker, drift or
-    // correction of the shot before stands in it, and neither correction label shows.
+    // Only the calculation below fills the display in its new form. When it refuses an
+    // entry (a wind speed beyond the engine's limit, a range), no marker, drift figure or
+    // correction of the shot before may stand in it, nor both correction labels at once.
     ui->imgTargetMain->setMarkerVisible(shpBullet, false);
     ui->Shot1->hide();
     ui->lblShotOffTarget->hide();
