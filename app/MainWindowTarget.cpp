@@ -220,8 +220,15 @@ void TfrmMainWindow::mnuShowWindDriftClick() {
     ui->ImageCWRL->setVisible(on);
     st.sWindDriftShown = on ? QStringLiteral("YES") : QStringLiteral("NO");
     ui->BulletDriftHighligt->setVisible(on);
-    ui->lblWDcorrection->setVisible(on);
-    ui->lblElevCorrection->setVisible(on);
+    // Only the calculation below fills the display in its new form. When it refuses an
+    // entry (a wind speed beyond the engine's limit, a range), no marker, drift figure or
+    // correction of the shot before may stand in it, nor both correction labels at once.
+    ui->imgTargetMain->setMarkerVisible(shpBullet, false);
+    ui->Shot1->hide();
+    ui->lblShotOffTarget->hide();
+    ui->lblShowDrift->clear();
+    ui->lblWDcorrection->hide();
+    ui->lblElevCorrection->hide();
 
     if (on) {
         ui->ImageCWRL->show();

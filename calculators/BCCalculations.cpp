@@ -1,5 +1,6 @@
 #include "BCCalculations.h"
 
+#include "CalculatorResult.h"
 #include "DragFunctions.h"
 #include "NumberBox.h"
 #include "VelocitySearches.h"
@@ -51,6 +52,8 @@ TfrmBCCalculations::TfrmBCCalculations(QWidget* parent)
     limitNumberBox(ui->txtVelDist1, kVelocityBox);
     limitNumberBox(ui->txtVelDist2, kVelocityBox);
     limitNumberBox(ui->txtDistBMV, kDistanceBox);
+    conversion = new CalculatorResult(this, ui->btnUseBC, {ui->lblNewBC, ui->lblConvBC});
+    conversion->dependsOn({ui->txtBCtoConvert, ui->txtMuzzVel, ui->cmbSelectDragF, ui->cmbToBC});
     connectHandlers();
 }
 
@@ -80,13 +83,12 @@ void TfrmBCCalculations::FormShow() {
     ui->txtDistBMV->setText(QStringLiteral("50"));
     ui->btnApplyBC->setEnabled(false);
     ui->lblCalcBC->clear();
-    ui->lblConvBC->clear();
-    ui->lblNewBC->clear();
-    ui->btnUseBC->setEnabled(false);
+    conversion->withdraw();
     ui->lblsUnits->setText(QStringLiteral("( ") + store().sRangeUnitName + QStringLiteral(" )"));
 }
 
 void TfrmBCCalculations::btnConvertClick() {
+    conversion->withdraw();
     const QString coefficientText = ui->txtBCtoConvert->text();
     const double coefficient = coefficientText.isEmpty() ? 0 : textnum::toFloat(coefficientText);
     auto refuseCoefficient = [this] {
@@ -121,10 +123,12 @@ void TfrmBCCalculations::btnConvertClick() {
     ui->lblNewBC->setText(from + QStringLiteral(" BC: ") + coefficientText +
                           QStringLiteral(" converted to ") + to + QStringLiteral(" BC:"));
     ui->lblConvBC->setText(textnum::toText(D(textnum::toFloat(converted))));
-    ui->btnUseBC->setEnabled(true);
+    conversion->present();
 }
 
 void TfrmBCCalculations::btnUseBCClick() {
+    if (!conversion->isCurrent())
+        return;
     const QString to = ui->cmbToBC->currentText();
     writeLoadEditor(store().vConvertedBC.str(), to);
     uiService().showMessage(

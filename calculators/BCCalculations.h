@@ -15,6 +15,7 @@
 namespace Ui {
 class TfrmBCCalculations;
 }
+class CalculatorResult;
 
 class TfrmBCCalculations : public CalculatorWindow {
     Q_OBJECT
@@ -41,4 +42,6 @@ private:
     void connectHandlers();
 
     std::unique_ptr<Ui::TfrmBCCalculations> ui;
+    // The conversion, owned by the window.
+    CalculatorResult* conversion = nullptr;
 };

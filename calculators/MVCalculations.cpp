@@ -1,5 +1,6 @@
 #include "MVCalculations.h"
 
+#include "CalculatorResult.h"
 #include "NumberBox.h"
 #include "TrueVelocity.h"
 #include "VelocitySearches.h"
@@ -99,6 +100,12 @@ TfrmMVCalculations::TfrmMVCalculations(QWidget* parent)
     ui->setupUi(this);
     limitNumberBox(ui->txtInstrumentalVelocity, kVelocityBox);
     limitNumberBox(ui->txtDistToChrono, kDistanceBox);
+    trueVelocity = new CalculatorResult(this, ui->cmdApplyToMain, {ui->lblResult});
+    trueVelocity->dependsOn({ui->txtInstrumentalVelocity, ui->txtBallisticCoefficient,
+                             ui->txtChronoScreenSpacing, ui->txtDistToChrono, ui->rdFeet,
+                             ui->rdYards, ui->rdMetres});
+    dropVelocity = new CalculatorResult(this, ui->btnApplyFoundMV, {ui->lblShowActualVelocity});
+    dropVelocity->dependsOn({ui->txtdrop, ui->cmbSelectZeroDrop});
     connectHandlers();
 }
 
@@ -124,24 +131,25 @@ void TfrmMVCalculations::FormShow() {
     const LoadEditorFields load = readLoadEditor();
     ui->txtInstrumentalVelocity->setText(load.velocity);
     ui->txtBallisticCoefficient->setText(load.coefficient);
-    ui->lblShowActualVelocity->clear();
-    ui->lblResult->clear();
-    ui->btnApplyFoundMV->setEnabled(false);
-    ui->cmdApplyToMain->setEnabled(false);
+    trueVelocity->withdraw();
+    dropVelocity->withdraw();
 }
 
 void TfrmMVCalculations::cmdCalculateClick() {
+    trueVelocity->withdraw();
     const std::optional<ChronoReading> reading = checkedReading(*ui);
     if (!reading)
         return;
     const Number velocity = trueMuzzleVelocity(*reading, store().vAltitude.num());
     Vm = Tagged::text(textnum::format(velocity, textnum::Pattern::Whole));
-    ui->cmdApplyToMain->setEnabled(true);
     ui->lblResult->setText(QStringLiteral("True Muzzle Velocity: ") + Vm.str() +
                            QStringLiteral("fps"));
+    trueVelocity->present();
 }
 
 void TfrmMVCalculations::cmdApplyToMainClick() {
+    if (!trueVelocity->isCurrent())
+        return;
     const QString velocity = Vm.str();
     if (velocity.isEmpty() || textnum::toFloat(velocity) == 0)
         return;
@@ -156,13 +164,13 @@ void TfrmMVCalculations::btnFindMVDropClick() {
     static const QStringList kNothing{QStringLiteral("0"),    QStringLiteral("0.0"),
                                       QStringLiteral("0.00"), QStringLiteral("-0"),
                                       QStringLiteral("-0.0"), QStringLiteral("-0.00")};
+    dropVelocity->withdraw();
     const QString drop = ui->txtdrop->text();
     if (drop.isEmpty() || kNothing.contains(drop)) {
         uiService().showMessage(QStringLiteral("Bullet Drop Or Rise cannot be nothing!"));
         ui->txtdrop->setFocus();
         return;
     }
-    ui->btnApplyFoundMV->setEnabled(false);
     FindMV();
 }
 
@@ -177,9 +185,7 @@ void TfrmMVCalculations::FindMV() {
     }
     const RangePair& pair = rangePair(ui->cmbSelectZeroDrop->currentText());
 
-    // An engine failure during the search must not leave an earlier result showing.
     bResetAll = true;
-    ui->lblShowActualVelocity->clear();
     std::optional<std::int32_t> found;
     {
         BusyCursor busy;
@@ -187,7 +193,6 @@ void TfrmMVCalculations::FindMV() {
                                CalculateBallistics);
     }
     if (!found) {
-        ui->btnApplyFoundMV->setEnabled(false);
         uiService().showMessage(QStringLiteral("Drop OR Rise number entered is invalid!"));
         return;
     }
@@ -196,11 +201,11 @@ void TfrmMVCalculations::FindMV() {
     ui->lblShowActualVelocity->setText(QStringLiteral("Actual Muzzle Velocity: ") +
                                        textnum::format(D(iNewVel), textnum::Pattern::Whole) +
                                        QStringLiteral(" fps"));
-    ui->btnApplyFoundMV->setEnabled(true);
+    dropVelocity->present();
 }
 
 void TfrmMVCalculations::lblApplyFoundMVClick() {
-    if (bResetAll)
+    if (bResetAll || !dropVelocity->isCurrent())
         return;
     const QString velocity = textnum::toText(D(iNewVel));
     writeLoadEditor(velocity);

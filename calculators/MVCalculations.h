@@ -16,6 +16,7 @@
 namespace Ui {
 class TfrmMVCalculations;
 }
+class CalculatorResult;
 
 class TfrmMVCalculations : public CalculatorWindow {
     Q_OBJECT
@@ -48,4 +49,7 @@ private:
     void connectHandlers();
 
     std::unique_ptr<Ui::TfrmMVCalculations> ui;
+    // The two tabs' results, owned by the window.
+    CalculatorResult* trueVelocity = nullptr;
+    CalculatorResult* dropVelocity = nullptr;
 };

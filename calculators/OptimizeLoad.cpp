@@ -1,5 +1,6 @@
 #include "OptimizeLoad.h"
 
+#include "CalculatorResult.h"
 #include "OptimumSearch.h"
 
 #include "MainWindow.h"
@@ -45,7 +46,10 @@ TfrmOptimizeLoad::TfrmOptimizeLoad(QWidget* parent)
     setObjectName(QStringLiteral("frmOptimizeLoad"));
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    showResults(false);
+    optimum = new CalculatorResult(this, ui->btnTransferMW, {ui->lblOptimumOutput});
+    connect(optimum, &CalculatorResult::withdrawn, this, [this] { showResults(false); });
+    optimum->withdraw();
+    optimum->dependsOn({ui->txtCustomZone});
     connectHandlers();
 }
 
@@ -109,7 +113,7 @@ void TfrmOptimizeLoad::FormShow() {
 
 void TfrmOptimizeLoad::choosePresetZone(std::size_t preset) {
     ui->txtCustomZone->hide();
-    showResults(false);
+    optimum->withdraw();
     store().vVitalZone = I(kPresets[preset].inches);
 }
 
@@ -127,7 +131,7 @@ void TfrmOptimizeLoad::rd10InchVZClick() {
 }
 
 void TfrmOptimizeLoad::rdCustomZoneClick() {
-    showResults(false);
+    optimum->withdraw();
     ui->txtCustomZone->show();
     ui->txtCustomZone->setFocus();
     ui->txtCustomZone->setText(store().sVitalZone);
@@ -140,6 +144,7 @@ void TfrmOptimizeLoad::showResults(bool visible) {
 }
 
 void TfrmOptimizeLoad::cmdFindOptimimumSettingsClick() {
+    optimum->withdraw();
     if (ui->rdCustomZone->isChecked()) {
         const QString text = ui->txtCustomZone->text();
         const double zone = text.isEmpty() ? 0 : textnum::toFloat(text);
@@ -157,7 +162,7 @@ void TfrmOptimizeLoad::cmdFindOptimimumSettingsClick() {
         BusyCursor busy;
         FindOptimumSettings();
     }
-    if (!bOptimumFound)
+    if (!optimum->isCurrent())
         uiService().showMessage(
             QStringLiteral("No Optimum Settings found: the bullet leaves half the Vital Zone "
                            "within 5 ") +
@@ -173,12 +178,10 @@ void TfrmOptimizeLoad::FindOptimumSettings() {
 
     // Nothing of an earlier search may stand in for this one, here or in the report,
     // whether this one finds settings, finds none or fails.
-    bOptimumFound = false;
+    optimum->withdraw();
     SightIn.clear();
     MaxOrdDistance = 0;
     PointBlankRange = 0;
-    ui->lblOptimumOutput->clear();
-    showResults(false);
     st.sOptimumSights.clear();
     st.sOptimumPBR.clear();
 
@@ -186,19 +189,19 @@ void TfrmOptimizeLoad::FindOptimumSettings() {
         findOptimumSettings(InitialTargetRange, muzzleVelocity);
     if (!found)
         return;
-    bOptimumFound = true;
     SightIn = found->sightIn;
     MaxOrdDistance = found->maxOrdDistance;
     PointBlankRange = found->pointBlankRange;
     const QString unit = st.sRangeUnitName;
     ui->lblOptimumOutput->setText(optimumOutputText(*found, unit));
     showResults(true);
+    optimum->present();
     st.sOptimumSights = optimumSightsSentence(st.vVitalZone.str(), *found, unit);
     st.sOptimumPBR = optimumPBRSentence(*found, unit);
 }
 
 void TfrmOptimizeLoad::btnTransferMWClick() {
-    if (!bOptimumFound)
+    if (!optimum->isCurrent())
         return;
     mainWindow().setFieldText(TfrmMainWindow::Field::ZeroRange, textnum::toText(I(MaxOrdDistance)));
     mainWindow().btnQuarnClick();

@@ -22,6 +22,7 @@
 namespace Ui {
 class TfrmOptimizeLoad;
 }
+class CalculatorResult;
 class QRadioButton;
 
 class TfrmOptimizeLoad : public CalculatorWindow {
@@ -66,6 +67,7 @@ private:
     void clickZoneButton(QRadioButton* button);
 
     std::unique_ptr<Ui::TfrmOptimizeLoad> ui;
-    // Whether the last search found settings that can be transferred.
-    bool bOptimumFound = false;
+    // The settings of the last search while they belong to the zone on screen, owned
+    // by the window: withdrawn, the four result controls are hidden.
+    CalculatorResult* optimum = nullptr;
 };

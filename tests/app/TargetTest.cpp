@@ -370,6 +370,75 @@ TEST_F(Target, TheDriftToggleSwitchesTheDisplayAndItsStoredState) {
     EXPECT_EQ(marker().x(), 256);
 }
 
+struct RefusedToggleCase {
+    const char* name;
+    bool displayOnBefore;
+    const char* field;    // the atmosphere's wind speed or the main window's target range
+    const char* refused;  // its text that the calculation refuses
+    const char* accepted; // and the one it had
+    const char* message;
+};
+
+class RefusedToggle : public Target, public ::testing::WithParamInterface<RefusedToggleCase> {
+protected:
+    void setField(const char* field, const char* text) {
+        if (QLatin1String(field) == QLatin1String("txtwindspeed"))
+            setAtmosphere(field, QLatin1String(text));
+        else
+            setText(field, QLatin1String(text));
+    }
+    QLabel* label(const char* name) const { return control<QLabel>(main, name); }
+};
+
+// The toggle changes what the display shows; a calculation after it that refuses an
+// entry must not leave the marker, drift and corrections of the wind before, nor both
+// correction labels over each other.
+TEST_P(RefusedToggle, ShowsNoFigureUntilTheNextCalculation) {
+    const RefusedToggleCase& c = GetParam();
+    setText("txtTargetRange", QStringLiteral("300"));
+    setText("txtZeroRange", QStringLiteral("200"));
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    chooseKind("mnu20inchTrg"); // the path of -8.84 inches is on it
+    if (c.displayOnBefore)
+        control<QAction>(main, "mnuShowWindDrift")->trigger();
+    ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(text("lblShowDrift"), QStringLiteral("7.34"));
+    ASSERT_TRUE(markerShown());
+
+    setField(c.field, c.refused);
+    control<QAction>(main, "mnuShowWindDrift")->trigger();
+    EXPECT_EQ(fake.messages, QStringList{QLatin1String(c.message)});
+    EXPECT_EQ(control<QAction>(main, "mnuShowWindDrift")->isChecked(), !c.displayOnBefore);
+    EXPECT_EQ(text("lblShowDrift"), QString());
+    EXPECT_FALSE(markerShown());
+    EXPECT_TRUE(control<QLineEdit>(main, "Shot1")->isHidden());
+    EXPECT_TRUE(label("lblShotOffTarget")->isHidden());
+    EXPECT_TRUE(label("lblWDcorrection")->isHidden());
+    EXPECT_TRUE(label("lblElevCorrection")->isHidden());
+
+    // The next calculation that passes shows the shot again, with the one label that
+    // belongs to the display.
+    setField(c.field, c.accepted);
+    fake.messages.clear();
+    main.btnQuarnClick();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("lblShowDrift"), QStringLiteral("7.34"));
+    EXPECT_TRUE(markerShown());
+    EXPECT_EQ(label("lblWDcorrection")->isHidden(), c.displayOnBefore);
+    EXPECT_EQ(label("lblElevCorrection")->isHidden(), !c.displayOnBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DriftDisplay, RefusedToggle,
+    ::testing::Values(RefusedToggleCase{"WindOver200TurningOn", false, "txtwindspeed", "250", "10",
+                                        "The wind speed must be between 0 and 200 Mph."},
+                      RefusedToggleCase{"WindOver200TurningOff", true, "txtwindspeed", "201", "10",
+                                        "The wind speed must be between 0 and 200 Mph."},
+                      RefusedToggleCase{"TargetRangeTurningOn", false, "txtTargetRange", "0", "300",
+                                        "Enter Target Range between 1 and 2500 Yards"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the range unit ----
 
 TEST_F(Target, RangeUnitsAreExclusiveAndPutTheirDefaultRangesIn) {

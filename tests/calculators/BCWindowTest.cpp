@@ -4,6 +4,7 @@
 
 #include "CalculatorsFixture.h"
 
+#include "BCCalculations.h"
 #include "Ballistics.h"
 #include "Controls.h"
 #include "DragTables.h"
@@ -170,6 +171,55 @@ TEST_P(ConvertChecks, RefuseWithTheirMessageAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ConvertChecks, ::testing::ValuesIn(kConvertChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A conversion belongs to the entries on screen: one the next conversion refuses, or
+// any change of an entry, withdraws it, and Apply then writes nothing.
+struct StaleConversion {
+    const char* name;
+    const char* control;
+    const char* entry;
+    bool convert;        // Convert pressed again after the entry
+    const char* message; // "" for none
+};
+
+const StaleConversion kStaleConversions[] = {
+    {"CoefficientZero", "txtBCtoConvert", "0", true, kCoefficientMessage},
+    {"CoefficientNotANumber", "txtBCtoConvert", "abc", true,
+     "'abc' is not a valid floating point value"},
+    {"VelocityBelowLimit", "txtMuzzVel", "200", true, kVelocityMessage},
+    {"CoefficientEdited", "txtBCtoConvert", "0.5", false, ""},
+    {"VelocityEdited", "txtMuzzVel", "2800", false, ""},
+    {"AnotherTargetTable", "cmbToBC", "G8", false, ""},
+    {"AnotherSourceTable", "cmbSelectDragF", "G2", false, ""},
+};
+
+class StaleConversions : public BCWindow, public ::testing::WithParamInterface<StaleConversion> {};
+
+TEST_P(StaleConversions, AreWithdrawnAndApplyNothing) {
+    const StaleConversion& c = GetParam();
+    convert("0.462", "2650", "G1", "G7");
+    ASSERT_EQ(text(bcWindow, "lblConvBC"), "0.232");
+    ASSERT_TRUE(isEnabled(bcWindow, "btnUseBC"));
+
+    if (control<QWidget>(bcWindow, c.control)->inherits("QComboBox"))
+        select(bcWindow, c.control, QLatin1String(c.entry));
+    else
+        setText(bcWindow, c.control, QLatin1String(c.entry));
+    if (c.convert)
+        click(bcWindow, "btnConvert");
+    EXPECT_EQ(fake.messages, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    EXPECT_EQ(text(bcWindow, "lblConvBC"), "");
+    EXPECT_EQ(text(bcWindow, "lblNewBC"), "");
+    EXPECT_FALSE(isEnabled(bcWindow, "btnUseBC"));
+
+    static_cast<TfrmBCCalculations&>(bcWindow).btnUseBCClick();
+    EXPECT_EQ(text(loadEditor, "txtBC"), "0.462");
+    EXPECT_EQ(selected(loadEditor, "cmbDragF"), "G1");
+    EXPECT_TRUE(bcWindow.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StaleConversions, ::testing::ValuesIn(kStaleConversions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BCWindow, AResultOfAnEarlierShowingCannotBeApplied) {

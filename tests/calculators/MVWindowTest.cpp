@@ -155,6 +155,63 @@ TEST_P(ReadingChecks, RefuseInTheirOrderOrCalculate) {
 INSTANTIATE_TEST_SUITE_P(Entries, ReadingChecks, ::testing::ValuesIn(kReadingChecks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A result belongs to the entries on screen: one the next calculation refuses, or any
+// change of an entry, withdraws it, and Apply then writes nothing.
+struct StaleResult {
+    const char* name;
+    const char* control;
+    const char* entry;   // a line edit's text, a combo's item; a radio button is chosen
+    bool calculate;      // the tab's button pressed again after the entry
+    const char* message; // "" for none
+};
+
+class MVWindowStale : public MVWindow, public ::testing::WithParamInterface<StaleResult> {
+protected:
+    // Makes the entry of the case and presses `button` when the case says so.
+    void enter(const char* button) {
+        const StaleResult& c = GetParam();
+        QWidget* entry = control<QWidget>(mvWindow, c.control);
+        if (auto* radio = qobject_cast<QRadioButton*>(entry))
+            radio->setChecked(true);
+        else if (entry->inherits("QComboBox"))
+            select(mvWindow, c.control, QLatin1String(c.entry));
+        else
+            setText(mvWindow, c.control, QLatin1String(c.entry));
+        if (c.calculate)
+            click(mvWindow, button);
+        EXPECT_EQ(fake.messages,
+                  *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    }
+    TfrmMVCalculations& window() { return static_cast<TfrmMVCalculations&>(mvWindow); }
+};
+
+class StaleTrueVelocity : public MVWindowStale {};
+
+TEST_P(StaleTrueVelocity, IsWithdrawnAndAppliesNothing) {
+    click(mvWindow, "cmdCalculate");
+    ASSERT_EQ(text(mvWindow, "lblResult"), "True Muzzle Velocity: 2655fps");
+    ASSERT_TRUE(isEnabled(mvWindow, "cmdApplyToMain"));
+
+    enter("cmdCalculate");
+    EXPECT_EQ(text(mvWindow, "lblResult"), "");
+    EXPECT_FALSE(isEnabled(mvWindow, "cmdApplyToMain"));
+    window().cmdApplyToMainClick();
+    EXPECT_EQ(text(loadEditor, "txtMV"), "2650");
+    EXPECT_TRUE(mvWindow.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StaleTrueVelocity,
+    ::testing::Values(
+        StaleResult{"VelocityBelowLimit", "txtInstrumentalVelocity", "200", true, kVelocity},
+        StaleResult{"CoefficientZero", "txtBallisticCoefficient", "0", true, kCoefficient},
+        StaleResult{"SpacingNotANumber", "txtChronoScreenSpacing", "abc", true,
+                    "'abc' is not a valid floating point value"},
+        StaleResult{"VelocityEdited", "txtInstrumentalVelocity", "2800", false, ""},
+        StaleResult{"DistanceEdited", "txtDistToChrono", "15", false, ""},
+        StaleResult{"AnotherUnit", "rdYards", "", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MVWindow, FindsTheVelocityWhosePathFirstFallsBelowTheDrop) {
     findMV("100 and 200", "-4");
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
@@ -273,6 +330,32 @@ TEST_P(DropChecks, RefuseBeforeAnythingIsLent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DropChecks, ::testing::ValuesIn(kDropChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StaleDropVelocity : public MVWindowStale {};
+
+TEST_P(StaleDropVelocity, IsWithdrawnAndAppliesNothing) {
+    findMV("25 and 50", "-0.8");
+    ASSERT_EQ(text(mvWindow, "lblShowActualVelocity"), "Actual Muzzle Velocity: 981 fps");
+    ASSERT_TRUE(isEnabled(mvWindow, "btnApplyFoundMV"));
+
+    enter("btnFindMVDrop");
+    EXPECT_EQ(text(mvWindow, "lblShowActualVelocity"), "");
+    EXPECT_FALSE(isEnabled(mvWindow, "btnApplyFoundMV"));
+    window().lblApplyFoundMVClick();
+    EXPECT_EQ(text(loadEditor, "txtMV"), "2650");
+    EXPECT_TRUE(mvWindow.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StaleDropVelocity,
+                         ::testing::Values(StaleResult{"DropZero", "txtdrop", "0", true, kNothing},
+                                           StaleResult{"DropInfinite", "txtdrop", "inf", true,
+                                                       "'inf' is not a valid floating point value"},
+                                           StaleResult{"DropNotANumber", "txtdrop", "abc", true,
+                                                       "'abc' is not a valid floating point value"},
+                                           StaleResult{"DropEdited", "txtdrop", "-1.2", false, ""},
+                                           StaleResult{"AnotherRangePair", "cmbSelectZeroDrop",
+                                                       "50 and 100", false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MVWindow, ZeroWrittenAnotherWayIsADropOfZero) {

@@ -164,6 +164,46 @@ INSTANTIATE_TEST_SUITE_P(OptimizeLoad, CustomZone,
                                            CustomZoneCase{"Twenty", "20", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Settings belong to the zone on screen: a custom zone the next search refuses, or
+// any change of it, withdraws them, and the transfer then writes nothing.
+struct StaleOptimumCase {
+    const char* name;
+    const char* zone;
+    bool find;           // searched again with it
+    const char* message; // "" for none
+};
+
+class StaleOptimum : public OptimizeLoadTest,
+                     public ::testing::WithParamInterface<StaleOptimumCase> {};
+
+TEST_P(StaleOptimum, IsWithdrawnAndTransfersNothing) {
+    const StaleOptimumCase& c = GetParam();
+    open(QStringLiteral("vz5"), QStringLiteral("6"), QStringLiteral("6"));
+    find();
+    ASSERT_TRUE(resultsShown());
+    ASSERT_EQ(label(window, "lblOptimumOutput").text(), kDemoOutput);
+
+    customZone().setText(QLatin1String(c.zone));
+    if (c.find)
+        find();
+    EXPECT_EQ(fake.messages, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    EXPECT_FALSE(resultsShown());
+    EXPECT_EQ(label(window, "lblOptimumOutput").text(), QString());
+    EXPECT_FALSE(button(window, "btnTransferMW").isEnabled());
+    window.btnTransferMWClick();
+    EXPECT_EQ(mainText("txtZeroRange"), QStringLiteral("100"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptimizeLoad, StaleOptimum,
+    ::testing::Values(StaleOptimumCase{"TwentyFive", "25", true,
+                                       "Enter valid Vital Zone between 1 and 20 Inches"},
+                      StaleOptimumCase{"NotANumber", "abc", true,
+                                       "'abc' is not a valid floating point value"},
+                      StaleOptimumCase{"Edited", "8", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OptimizeLoadTest, ACustomZoneThatIsNoNumberGetsTheConversionMessage) {
     open(QStringLiteral("vz5"));
     customZone().setText(QStringLiteral("six"));

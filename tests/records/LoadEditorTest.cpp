@@ -12,6 +12,7 @@
 #include "myLoads.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "Controls.h"
 #include <QComboBox>
@@ -295,6 +296,31 @@ TEST_F(LoadEditorTest, TheToolButtonsOpenTheirWindowsModally) {
           Tool{control<QPushButton>(loadEditor, "btnFindBC"), windowRegistry().frmBCCalculations},
           Tool{control<QPushButton>(loadEditor, "btnFindMV"), windowRegistry().frmMVCalculations}})
         whileModal(tool.button, *tool.window, [] {});
+}
+
+// The library button says how many rows it offers at least and of which kinds: the
+// library the build made from data/library must hold them.
+TEST_F(LoadEditorTest, TheLibraryButtonPromisesWhatTheShippedLibraryHolds) {
+    const QString caption = control<QPushButton>(loadEditor, "btnSearchABDB")->text();
+    EXPECT_EQ(caption, QStringLiteral("FIND Your Ammo/Bullet - Search 1800+ Centerfire, Rimfire, "
+                                      "Shotgun, Muzzleloader"));
+    const QRegularExpressionMatch promised =
+        QRegularExpression(QStringLiteral("Search (\\d+)\\+ ")).match(caption);
+    ASSERT_TRUE(promised.hasMatch()) << caption.toStdString();
+
+    Database library(QStringLiteral(QUARN_LIBRARY_DB), Database::Mode::ReadOnly);
+    auto rows = [&library](const char* table) {
+        return library.query(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table))
+            .front()
+            .front()
+            .toInt();
+    };
+    // The kinds the caption names; bullets come with the centre-fire ones.
+    for (const char* table : {"ammo", "rimfire", "shotgun", "muzzload"})
+        EXPECT_GT(rows(table), 0) << table;
+    const int total =
+        rows("ammo") + rows("bullet") + rows("rimfire") + rows("shotgun") + rows("muzzload");
+    EXPECT_GE(total, promised.captured(1).toInt());
 }
 
 TEST_F(LoadEditorTest, PrintWritesTheLoadSheetByteForByte) {
