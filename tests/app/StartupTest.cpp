@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "Database.h"
+#include "Guard.h"
 #include "ShotStore.h"
 #include "TargetGeometry.h"
 #include "TextFile.h"
@@ -536,7 +537,8 @@ TEST_F(Startup, AHugeSavedValueIsCutAndAMessageShowsOnlyItsHead) {
     for (const char* column : {"targetd", "gunid", "mainwincaption", "dftargetrangeY", "bw1"})
         setSetting(column, huge);
     setSetting("tsUnits", QStringLiteral("x") + huge);
-    main.FormShow();
+    // As the show event runs it: the calculation's message comes through the guard.
+    guard([this] { main.FormShow(); });
     EXPECT_LE(main.windowTitle().size(), 65536);
     EXPECT_LE(store().sGunId.size(), 65536);
     EXPECT_FALSE(fake.messages.isEmpty());

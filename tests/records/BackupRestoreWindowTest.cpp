@@ -726,8 +726,9 @@ TEST_F(BackupRestoreWindow, AChosenCompanionOfTheDatabaseIsRefusedAndKept) {
             const QByteArray companionBytes = fileBytes(companion);
             const QString chosen =
                 throughALink ? folder.documentsPath(QStringLiteral("shortcut.sqlite")) : companion;
-            if (throughALink)
+            if (throughALink) {
                 ASSERT_TRUE(QFile::link(companion, chosen));
+            }
             fake.messages.clear();
             fake.openFileNames = {chosen};
             click("btnRestore");
@@ -756,6 +757,7 @@ TEST_F(BackupRestoreWindow, AnEmptySettingsTableIsBackedUpRestoredAndRefilledAtT
     EXPECT_EQ(rowCount(backup, "guns"), guns);
     EXPECT_EQ(rowCount(backup, "usersettings"), 0);
 
+    ASSERT_TRUE(QFile::remove(backup));
     const QString chosen = changedBackup(folder, "DELETE FROM usersettings;");
     const QByteArray chosenBytes = fileBytes(chosen);
     const int chosenGuns = rowCount(chosen, "guns");
