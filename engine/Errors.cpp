@@ -80,10 +80,6 @@ QString ballisticsText(BallisticsError::Reason reason) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // A message names a bad value by its head: a value of a million characters, saved in
 // a file or pasted, would otherwise fill the message box and stall its layout.
 constexpr qsizetype kShownValueHead = 40;
