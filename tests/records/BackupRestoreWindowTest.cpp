@@ -632,6 +632,11 @@ TEST_F(BackupRestoreWindow, ABackupHoldsTheRecordsOfTheWriteAheadLog) {
                                      "'Logged rifle');"));
     ASSERT_GT(QFileInfo(live + QStringLiteral("-wal")).size(), 0);
     const int guns = rowCount(live, "guns");
+    // A write the other connection has not committed is no record yet, and keeps no
+    // backup from being made.
+    writer.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    writer.exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', "
+                               "'Uncommitted rifle')"));
     showWindow(window);
     click("btnBackup");
     EXPECT_EQ(fake.messages,
@@ -639,6 +644,7 @@ TEST_F(BackupRestoreWindow, ABackupHoldsTheRecordsOfTheWriteAheadLog) {
     EXPECT_EQ(rowCount(backup, "guns"), guns);
     EXPECT_EQ(databaseContent(backup), databaseContent(live));
     EXPECT_TRUE(inRollbackMode(backup));
+    writer.exec(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
 }
 
