@@ -138,8 +138,13 @@ std::vector<QStringList> readUserSettingsRows(Database& db) {
 }
 
 void keepOneUserSettingsRow(Database& db) {
-    // The same scan as the SELECT * above, so the last id is the row applied.
-    const auto ids = db.query(QStringLiteral("SELECT rowid FROM usersettings"));
+    std::vector<QStringList> ids;
+    try {
+        // The same scan as the SELECT * above, so the last id is the row applied.
+        ids = db.query(QStringLiteral("SELECT rowid FROM usersettings"));
+    } catch (const DatabaseError&) {
+        return;
+    }
     if (ids.empty() || (ids.size() == 1 && ids.front().value(0) == QLatin1String("1")))
         return;
     const QString kept = ids.back().value(0);

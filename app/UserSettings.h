@@ -66,8 +66,8 @@ inline constexpr qsizetype kMaxSavedText = 65536;
 std::vector<QStringList> readUserSettingsRows(Database& db);
 // Leaves the table with one row at rowid 1, where the exit's UPDATE writes: the row
 // start-up applies (the last one read), moved there when it stands elsewhere, the
-// others deleted. A table that takes no write is left as it was. Raises
-// DatabaseError when the rows cannot be read.
+// others deleted. A table that takes no write, or has no rowid, is left as it was;
+// the read that follows reports a table that cannot be read.
 void keepOneUserSettingsRow(Database& db);
 // Writes the 73 values into row 1 as bound parameters (a missing value as "").
 // Raises DatabaseError; returns the number of rows changed (0 without a row 1).

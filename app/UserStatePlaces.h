@@ -27,8 +27,7 @@ public:
     // The check a restore runs on a chosen file, run by start-up on the user database
     // before its row is read (the tables it checks belong to the record windows).
     // Places that know no check take every file as sound.
-    virtual UserDatabaseCheck checkDatabase(const QString& path) const {
-        (void)path;
+    virtual UserDatabaseCheck checkDatabase(const QString& /*path*/) const {
         return UserDatabaseCheck::Sound;
     }
 };

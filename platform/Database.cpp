@@ -183,10 +183,8 @@ void Database::backupTo(const QString& path) {
         if (!backup)
             fail(copy.db_);
         const int rc = sqlite3_backup_step(backup.get(), -1);
-        if (rc != SQLITE_DONE) {
-            const int primary = rc & 0xff;
-            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(rc)), causeOf(primary));
-        }
+        if (rc != SQLITE_DONE)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(rc)), causeOf(rc));
     }
     // The pages carry the source's journal mode; a copy in write-ahead-log mode would
     // need its -wal beside it wherever it goes.
