@@ -102,10 +102,24 @@ void TfrmMainWindow::GetUserSettings() {
     bUserSettingsApplied = false;
     bUserStateUnreadable = false;
     SQLRecallSettings.reset();
+    const QString database = store().sDataPath + kUserDatabase;
+    // A database cut short or damaged inside may still read as a row of empty or
+    // shipped values; it gets its own message and nothing else, as a restore refuses it.
+    if (userStatePlaces_) {
+        const UserDatabaseCheck check = userStatePlaces_->checkDatabase(database);
+        if (check != UserDatabaseCheck::Sound) {
+            bUserStateUnreadable = true;
+            uiService().showMessage(check == UserDatabaseCheck::InUse ? kDatabaseInUseMessage
+                                                                      : kDatabaseMessage);
+            return;
+        }
+    }
     std::vector<QStringList> rows;
     try {
         // Opened without creating: a missing database is reported, never made empty.
-        SQLRecallSettings.emplace(store().sDataPath + kUserDatabase, Database::Mode::ReadWrite);
+        SQLRecallSettings.emplace(database, Database::Mode::ReadWrite);
+        // The exit saves rowid 1: the row applied now must be that one, and alone.
+        keepOneUserSettingsRow(*SQLRecallSettings);
         rows = readUserSettingsRows(*SQLRecallSettings);
     } catch (const DatabaseError& e) {
         bUserStateUnreadable = true;

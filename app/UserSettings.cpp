@@ -129,7 +129,37 @@ QString userSettingsUpdateStatement() {
 }
 
 std::vector<QStringList> readUserSettingsRows(Database& db) {
-    return db.query(QStringLiteral("SELECT * FROM usersettings"));
+    std::vector<QStringList> rows = db.query(QStringLiteral("SELECT * FROM usersettings"));
+    for (QStringList& row : rows)
+        for (QString& value : row)
+            if (value.size() > kMaxSavedText)
+                value.truncate(kMaxSavedText);
+    return rows;
+}
+
+void keepOneUserSettingsRow(Database& db) {
+    std::vector<QStringList> ids;
+    try {
+        // The same scan as the SELECT * above, so the last id is the row applied.
+        ids = db.query(QStringLiteral("SELECT rowid FROM usersettings"));
+    } catch (const DatabaseError&) {
+        return;
+    }
+    if (ids.empty() || (ids.size() == 1 && ids.front().value(0) == QLatin1String("1")))
+        return;
+    const QString kept = ids.back().value(0);
+    try {
+        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        db.exec(QStringLiteral("DELETE FROM usersettings WHERE rowid <> ?"), {kept});
+        db.exec(QStringLiteral("UPDATE usersettings SET rowid = 1"));
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (const DatabaseError&) {
+        try {
+            db.exec(QStringLiteral("ROLLBACK"));
+        } catch (const DatabaseError&) {
+            // No transaction was open: nothing was changed.
+        }
+    }
 }
 
 int writeUserSettingsRow(Database& db, const QStringList& values) {

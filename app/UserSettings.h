@@ -55,14 +55,35 @@ QString shippedUserSetting(const QString& column);
 // "UPDATE usersettings set gunid=?, loadid=?, ... guncat=? WHERE rowid=1".
 QString userSettingsUpdateStatement();
 
-// Every row of the table, each with its values in column order. Raises
-// DatabaseError when the query fails.
+// Longer than any text the windows compose or keep (their edits keep 32767
+// characters): a saved text of millions of characters, laid out in a label or
+// checked field by field, stalled the start for minutes. Every value is cut to it
+// as it is read.
+inline constexpr qsizetype kMaxSavedText = 65536;
+
+// Every row of the table, each with its values in column order, each value cut to
+// kMaxSavedText characters. Raises DatabaseError when the query fails.
 std::vector<QStringList> readUserSettingsRows(Database& db);
+// Leaves the table with one row at rowid 1, where the exit's UPDATE writes: the row
+// start-up applies (the last one read), moved there when it stands elsewhere, the
+// others deleted. A table that takes no write, or has no rowid, is left as it was;
+// the read that follows reports a table that cannot be read.
+void keepOneUserSettingsRow(Database& db);
 // Writes the 73 values into row 1 as bound parameters (a missing value as "").
 // Raises DatabaseError; returns the number of rows changed (0 without a row 1).
 int writeUserSettingsRow(Database& db, const QStringList& values);
 // Inserts the 73 values as row 1 of a table that has none. Raises DatabaseError.
 void insertUserSettingsRow(Database& db, const QStringList& values);
+
+// Whether a file is a user database the program can read: sound to SQLite's own
+// check, with the tables guns, loads and usersettings holding every column the
+// program reads, in table order. Start-up, backup and restore all ask the same
+// question (records/DatabaseCopy.h answers it).
+enum class UserDatabaseCheck {
+    Sound,
+    NotUserDatabase, // damaged, cut short, or not the program's database at all
+    InUse,           // another program holds it locked: it cannot be read now
+};
 
 // "Some of your saved settings were invalid ...: Muzzle Velocity, Bullet Weight".
 QString repairedSettingsMessage(const QStringList& names);

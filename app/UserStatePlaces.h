@@ -4,6 +4,9 @@
 // (program/UserStateRow.h) and hands it to the main window, which reads and writes
 // the row at start-up and exit.
 
+#include "UserSettings.h"
+
+#include <QString>
 #include <QStringList>
 
 class UserStatePlaces {
@@ -21,4 +24,10 @@ public:
     // it back to the value a new installation ships with; returns the names of the
     // settings replaced, each once.
     virtual QStringList repair(QStringList& values) const = 0;
+    // The check a restore runs on a chosen file, run by start-up on the user database
+    // before its row is read (the tables it checks belong to the record windows).
+    // Places that know no check take every file as sound.
+    virtual UserDatabaseCheck checkDatabase(const QString& /*path*/) const {
+        return UserDatabaseCheck::Sound;
+    }
 };

@@ -80,6 +80,16 @@ QString ballisticsText(BallisticsError::Reason reason) {
     }
 }
 
+// A message names a bad value by its head: a value of a million characters, saved in
+// a file or pasted, would otherwise fill the message box and stall its layout.
+constexpr qsizetype kShownValueHead = 40;
+
+QString shownValue(const QString& text) {
+    if (text.size() <= kShownValueHead)
+        return text;
+    return text.left(kShownValueHead) + QStringLiteral("...");
+}
+
 } // namespace
 
 QuarnError::QuarnError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -88,7 +98,7 @@ ConversionError::ConversionError(Target target, const QString& text)
     : QuarnError((target == Target::Integer
                       ? QStringLiteral("'%1' is not a valid integer value")
                       : QStringLiteral("'%1' is not a valid floating point value"))
-                     .arg(text)),
+                     .arg(shownValue(text))),
       target_(target) {}
 
 NumberError::NumberError(Reason reason) : QuarnError(numberText(reason)), reason_(reason) {}

@@ -174,6 +174,26 @@ void Database::execScript(const QString& sql) {
     }
 }
 
+void Database::backupTo(const QString& path) {
+    sqlite3* source = handle();
+    Database copy(path, Mode::ReadWrite);
+    {
+        const std::unique_ptr<sqlite3_backup, int (*)(sqlite3_backup*)> backup(
+            sqlite3_backup_init(copy.db_, "main", source, "main"), sqlite3_backup_finish);
+        if (!backup)
+            fail(copy.db_);
+        const int rc = sqlite3_backup_step(backup.get(), -1);
+        if (rc != SQLITE_DONE)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errstr(rc)), causeOf(rc));
+    }
+    // The pages carry the source's journal mode; a copy in write-ahead-log mode would
+    // need its -wal beside it wherever it goes.
+    const auto mode = copy.query(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    if (mode.empty() ||
+        mode.front().value(0).compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        throw DatabaseError(QStringLiteral("the copy cannot leave write-ahead-log mode"));
+}
+
 QString bindableText(const QString& value) {
     return value.isNull() ? QStringLiteral("") : value;
 }

@@ -58,6 +58,13 @@ public:
     // parameters. Never for texts that hold a value.
     void execScript(const QString& sql);
 
+    // Writes every committed page of this database, its write-ahead log included,
+    // into the existing empty file `path` through SQLite's online backup, and leaves
+    // that copy in rollback (DELETE) journal mode: a copy of the file's bytes alone
+    // would miss what the log holds. Raises DatabaseError (inUse() when another
+    // connection holds this database locked).
+    void backupTo(const QString& path);
+
 private:
     sqlite3* handle() const;
 

@@ -2,6 +2,7 @@
 
 #include "AtmosphericConditions.h"
 #include "CompareLoads.h"
+#include "DatabaseCopy.h"
 #include "MainWindow.h"
 #include "RestoredSettings.h"
 #include "Settings.h"
@@ -101,16 +102,11 @@ QString controlText(QWidget* w) {
     return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
-// Longer than any label text the windows compose from a load (its fields are line
-// edits that keep 32767 characters): laying out a saved label of ten million
-// characters took over a minute when the main window was first shown.
-constexpr qsizetype kMaxLabelText = 65536;
-
 void setControlText(QWidget* w, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(text.left(kMaxLabelText));
+        label->setText(text.left(kMaxSavedText));
     else
         qobject_cast<QPlainTextEdit*>(w)->setPlainText(text);
 }
@@ -230,4 +226,8 @@ QStringList UserStateRow::collect(const QStringList& asRead) const {
 
 QStringList UserStateRow::repair(QStringList& values) const {
     return repairUserSettings(values);
+}
+
+UserDatabaseCheck UserStateRow::checkDatabase(const QString& path) const {
+    return checkUserDatabase(path);
 }

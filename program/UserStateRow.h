@@ -13,6 +13,7 @@ public:
     void apply(const QStringList& values) override;
     QStringList collect(const QStringList& asRead) const override;
     QStringList repair(QStringList& values) const override;
+    UserDatabaseCheck checkDatabase(const QString& path) const override;
 };
 
 // Raises std::logic_error, naming the column, when its target is no edit, label or

@@ -12,6 +12,8 @@
 
 #include "ui_BackupRestoreData.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kDatabaseFile = QStringLiteral("mydata.sqlite");
@@ -43,15 +45,33 @@ const QString kRestoreTooLarge =
                    "Load/Gun data file: nothing was restored.\r\rSelect the backup file named "
                    "'mydata.sqlite' from your backup source.")
         .arg(kMaxUserDatabaseBytes >> 20);
+const QString kRestoreLiveCompanion = QStringLiteral(
+    "The file you selected is a working file of the Load/Gun data Quarn! is using now: nothing "
+    "was restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup source.");
 // A damaged database must not replace the good backup that may be all the user has.
 const QString kBackupNotDatabase = QStringLiteral(
     "Your Load/Gun data is damaged or incomplete, so it was not backed up: your previous "
     "backup is kept as it was.\r\rUse RESTORE to put your backup back, or re-install Quarn!");
+const QString kBackupNotDatabaseNoBackup = QStringLiteral(
+    "Your Load/Gun data is damaged or incomplete, so it was not backed up: no backup was "
+    "made.\r\rRe-install Quarn!, or use RESTORE with a backup you keep elsewhere.");
 // A locked file is sound: called damaged, the advice to restore over it would lose
 // the records made since the previous backup.
 const QString kBackupInUse = QStringLiteral(
     "Your Load/Gun data is in use by another program, so it was not backed up: your previous "
     "backup is kept as it was.\r\rClose the other program, then click BACKUP again.");
+const QString kBackupInUseNoBackup = QStringLiteral(
+    "Your Load/Gun data is in use by another program, so it was not backed up: no backup was "
+    "made.\r\rClose the other program, then click BACKUP again.");
+
+// The problem message with its cause: the folder the backup goes to and the
+// system's reason.
+QString backupFailedMessage(const QString& folder, const QString& reason) {
+    if (reason.isEmpty())
+        return kBackupFailed;
+    return kBackupFailed +
+           QStringLiteral("\r\rThe backup could not be written to %1: %2").arg(folder, reason);
+}
 
 // The Documents folder as the platform names it, without the trailing separator.
 QString documentsFolderName() {
@@ -98,17 +118,27 @@ void TfrmBackupRestore::showBackupFolder(const QString& folder) {
 void TfrmBackupRestore::btnBackupClick() {
     GetFilePath();
     sWhereBackup = documentsFolderName();
+    const QString backup = sWhereBackup + QLatin1Char('/') + kDatabaseFile;
+    // Only a backup that is there is said to be kept.
+    const bool previousBackup = QFileInfo(backup).isFile();
     // An empty name would put the backup at the root of the file system.
-    const BackupOutcome outcome =
-        sWhereBackup.isEmpty()
-            ? BackupOutcome::Failed
-            : backupUserDatabase(sGetPathToData + kDatabaseFile,
-                                 sWhereBackup + QLatin1Char('/') + kDatabaseFile);
-    if (outcome != BackupOutcome::BackedUp) {
+    const BackupResult result = sWhereBackup.isEmpty()
+                                    ? BackupResult{BackupOutcome::Failed, {}}
+                                    : backupUserDatabase(sGetPathToData + kDatabaseFile, backup);
+    if (result.outcome != BackupOutcome::BackedUp) {
         showBackupFolder(QString());
-        uiService().showMessage(outcome == BackupOutcome::NotUserDatabase ? kBackupNotDatabase
-                                : outcome == BackupOutcome::InUse         ? kBackupInUse
-                                                                          : kBackupFailed);
+        switch (result.outcome) {
+        case BackupOutcome::NotUserDatabase:
+            uiService().showMessage(previousBackup ? kBackupNotDatabase
+                                                   : kBackupNotDatabaseNoBackup);
+            break;
+        case BackupOutcome::InUse:
+            uiService().showMessage(previousBackup ? kBackupInUse : kBackupInUseNoBackup);
+            break;
+        default:
+            uiService().showMessage(backupFailedMessage(sWhereBackup, result.reason));
+            break;
+        }
         return;
     }
     showBackupFolder(sWhereBackup);
@@ -128,6 +158,9 @@ void TfrmBackupRestore::btnRestoreClick() {
         return;
     case RestoreOutcome::LiveFile:
         uiService().showMessage(kRestoreLiveFile);
+        return;
+    case RestoreOutcome::LiveCompanion:
+        uiService().showMessage(kRestoreLiveCompanion);
         return;
     case RestoreOutcome::NotRegularFile:
         uiService().showMessage(kRestoreNotRegularFile);

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -24,39 +24,16 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
+// The files SQLite keeps beside a database while it is in use.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
 std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-// Copies through QSaveFile: the bytes go into a file beside `target`, which is
-// renamed over it only when every byte was written.
-bool copyWhole(const QString& source, const QString& target) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    for (;;) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty())
-            break;
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    // commit() does not notice a final flush that failed and would put a short copy
-    // in place.
-    if (in.error() != QFileDevice::NoError || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
-// The chosen file, opened for reading without waiting: opening a named pipe would
-// otherwise block until some program writes into it.
+// A file the user chose, or one of its companions, opened for reading without
+// waiting: opening a named pipe would otherwise block until some program writes
+// into it.
 class ChosenFile {
 public:
     explicit ChosenFile(const QString& path)
@@ -103,9 +80,12 @@ bool existsAsOtherThanRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &s) == 0 && !S_ISREG(s.st_mode);
 }
 
-// Copies the whole chosen file into `staging`, never more than the largest user
-// database; a file that grows past it while it is read is refused as well.
-std::optional<RestoreOutcome> copyChosen(ChosenFile& in, QTemporaryFile& staging) {
+// Copies the whole of `in` into the new file `path`, never more than the largest
+// user database; a file that grows past it while it is read is refused as well.
+std::optional<RestoreOutcome> copyChosen(ChosenFile& in, const QString& path) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return RestoreOutcome::Failed;
     QByteArray buffer(int(kChunk), Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
@@ -117,21 +97,68 @@ std::optional<RestoreOutcome> copyChosen(ChosenFile& in, QTemporaryFile& staging
         total += n;
         if (total > kMaxUserDatabaseBytes)
             return RestoreOutcome::TooLarge;
-        if (staging.write(buffer.constData(), n) != n)
+        if (out.write(buffer.constData(), n) != n)
             return RestoreOutcome::Failed;
     }
-    // The rename below must never put a file in place whose bytes are not yet on disk.
-    if (!staging.flush() || ::fsync(staging.handle()) != 0)
+    if (!out.flush())
         return RestoreOutcome::Failed;
-    staging.close();
     return std::nullopt;
 }
 
+// Copies the chosen file and the companions SQLite would read with it (its
+// write-ahead log, a journal left by an interrupted write) into `copy` and its
+// companion names. SQLite then reads the copy as it would read the chosen file, and
+// whatever it writes while it does (an index of the log, a rolled-back journal, a
+// checkpoint) stays in the private folder: the chosen file and its companions are
+// only read.
+std::optional<RestoreOutcome> copyChosenWithCompanions(ChosenFile& in, const QString& chosen,
+                                                       const QString& copy) {
+    if (const auto refused = copyChosen(in, copy))
+        return refused;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QString companion = chosen + QLatin1String(suffix);
+        // A companion that is no regular file is not read: SQLite could not use it.
+        if (existsAsOtherThanRegularFile(companion))
+            continue;
+        ChosenFile part(companion);
+        if (!part.isOpen()) {
+            if (errno == ENOENT)
+                continue;
+            return RestoreOutcome::Failed;
+        }
+        if (!part.isRegular())
+            continue;
+        if (const auto refused = copyChosen(part, copy + QLatin1String(suffix)))
+            return refused;
+    }
+    return std::nullopt;
+}
+
+// Whether the chosen file is one of the companions of `database`, by its name with
+// every link resolved or by the file itself (a hard link).
+bool isCompanionOf(const ChosenFile& in, const QString& chosen, const QString& database) {
+    const QFileInfo target(database);
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    const QString chosenName = QFileInfo(chosen).canonicalFilePath();
+    for (const char* suffix : kCompanionSuffixes) {
+        const QString companion = target.fileName() + QLatin1String(suffix);
+        if (!folder.isEmpty() && chosenName == QDir(folder).filePath(companion))
+            return true;
+        if (in.isSameFileAs(target.absolutePath() + QLatin1Char('/') + companion))
+            return true;
+    }
+    return false;
+}
+
 // A journal left by an interrupted write of the replaced database would be played
-// back onto the restored file the next time it is opened.
-void removeLeftJournals(const QString& database) {
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(database + QLatin1String(suffix));
+// back onto the restored file the next time it is opened. The chosen file is never
+// among them (it was refused as a companion), but it is spared by its identity too.
+void removeLeftJournals(const QString& database, const ChosenFile& chosen) {
+    for (const char* suffix : kCompanionSuffixes) {
+        const QString companion = database + QLatin1String(suffix);
+        if (!chosen.isSameFileAs(companion))
+            QFile::remove(companion);
+    }
 }
 
 // Whether the table's first columns are `names`, in that order (SQLite compares names
@@ -147,13 +174,12 @@ bool hasColumns(Database& db, const QString& table, const QStringList& names) {
     return true;
 }
 
-enum class UserDatabaseCheck { Sound, NotUserDatabase, InUse };
-
-UserDatabaseCheck checkUserDatabase(const QString& path) {
+// An empty usersettings table passes: start-up puts the row a new installation gets
+// back into it, and the guns and loads are the user's.
+UserDatabaseCheck checkOpenDatabase(Database& db) {
     try {
-        Database db(path, Database::Mode::ReadOnly);
         // A file damaged inside passes the checks below and fails the first read of
-        // the table it hides in.
+        // the table it hides in; a file cut short fails here too.
         const auto integrity = db.query(QStringLiteral("PRAGMA quick_check"));
         if (integrity.size() != 1 || integrity.front().value(0) != QLatin1String("ok"))
             return UserDatabaseCheck::NotUserDatabase;
@@ -166,31 +192,90 @@ UserDatabaseCheck checkUserDatabase(const QString& path) {
             !hasColumns(db, QStringLiteral("loads"), loadColumnNames()) ||
             !hasColumns(db, QStringLiteral("usersettings"), userSettingColumnNames()))
             return UserDatabaseCheck::NotUserDatabase;
-        return db.query(QStringLiteral("SELECT 1 FROM usersettings LIMIT 1")).empty()
-                   ? UserDatabaseCheck::NotUserDatabase
-                   : UserDatabaseCheck::Sound;
+        return UserDatabaseCheck::Sound;
     } catch (const DatabaseError& e) {
         // A file another program holds locked cannot be read now, whatever it holds.
         return e.inUse() ? UserDatabaseCheck::InUse : UserDatabaseCheck::NotUserDatabase;
     }
 }
 
+// A new empty file beside `target`, of a name that the creation makes unique: no
+// file of the user's can be overwritten or removed by it. Removed again unless
+// renamed into place.
+class NewFileBeside {
+public:
+    explicit NewFileBeside(const QString& target)
+        : file_(QFileInfo(target).absolutePath() + QLatin1Char('/') + QFileInfo(target).fileName() +
+                QStringLiteral("-new-XXXXXX")) {
+        if (file_.open()) {
+            file_.close();
+            open_ = true;
+        }
+    }
+    bool isOpen() const { return open_; }
+    QString errorString() const { return file_.errorString(); }
+    QString path() const { return file_.fileName(); }
+    void setPermissions(QFileDevice::Permissions permissions) { file_.setPermissions(permissions); }
+    // Renames the file over `target`; on success it is no longer removed.
+    std::error_code renameOver(const QString& target) {
+        std::error_code error;
+        std::filesystem::rename(fsPath(path()), fsPath(target), error);
+        if (!error)
+            file_.setAutoRemove(false);
+        return error;
+    }
+
+private:
+    QTemporaryFile file_;
+    bool open_ = false;
+};
+
+QString systemReason(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message());
+}
+
 } // namespace
 
-BackupOutcome backupUserDatabase(const QString& database, const QString& backup) {
+BackupResult backupUserDatabase(const QString& database, const QString& backup) {
     if (!QFileInfo::exists(database))
-        return BackupOutcome::Failed;
-    switch (checkUserDatabase(database)) {
-    case UserDatabaseCheck::Sound:
-        break;
-    case UserDatabaseCheck::NotUserDatabase:
-        return BackupOutcome::NotUserDatabase;
-    case UserDatabaseCheck::InUse:
-        return BackupOutcome::InUse;
+        return {BackupOutcome::Failed, {}};
+    try {
+        Database live(database, Database::Mode::ReadOnly);
+        switch (checkOpenDatabase(live)) {
+        case UserDatabaseCheck::Sound:
+            break;
+        case UserDatabaseCheck::NotUserDatabase:
+            return {BackupOutcome::NotUserDatabase, {}};
+        case UserDatabaseCheck::InUse:
+            return {BackupOutcome::InUse, {}};
+        }
+        std::error_code error;
+        std::filesystem::create_directories(fsPath(QFileInfo(backup).absolutePath()), error);
+        if (error)
+            return {BackupOutcome::Failed, systemReason(error)};
+        NewFileBeside copy(backup);
+        if (!copy.isOpen())
+            return {BackupOutcome::Failed, copy.errorString()};
+        copy.setPermissions(QFileInfo::exists(backup) ? QFileInfo(backup).permissions()
+                                                      : QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadGroup | QFile::ReadOther);
+        try {
+            live.backupTo(copy.path());
+        } catch (const DatabaseError& e) {
+            if (e.inUse())
+                return {BackupOutcome::InUse, {}};
+            return {BackupOutcome::Failed, e.message()};
+        }
+        // What goes in place passes the check a restore would run on it.
+        if (checkUserDatabase(copy.path()) != UserDatabaseCheck::Sound)
+            return {BackupOutcome::NotUserDatabase, {}};
+        error = copy.renameOver(backup);
+        if (error)
+            return {BackupOutcome::Failed, systemReason(error)};
+        return {BackupOutcome::BackedUp, {}};
+    } catch (const DatabaseError& e) {
+        return {e.inUse() ? BackupOutcome::InUse : BackupOutcome::NotUserDatabase, {}};
     }
-    if (!QDir().mkpath(QFileInfo(backup).absolutePath()))
-        return BackupOutcome::Failed;
-    return copyWhole(database, backup) ? BackupOutcome::BackedUp : BackupOutcome::Failed;
 }
 
 RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& database,
@@ -205,38 +290,67 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
         return RestoreOutcome::NotRegularFile;
     if (in.isSameFileAs(database))
         return RestoreOutcome::LiveFile;
+    if (isCompanionOf(in, chosen, database))
+        return RestoreOutcome::LiveCompanion;
     if (in.size() > kMaxUserDatabaseBytes)
         return RestoreOutcome::TooLarge;
 
-    // A name that the creation makes unique: no file of the user's, not even one the
-    // user chose from this very folder, can be overwritten or removed by the staging.
+    // Beside the database, so that the new file is renamed, never copied, into place;
+    // removed with all it holds whatever the outcome.
     const QFileInfo target(database);
-    QTemporaryFile staging(target.absolutePath() + QLatin1Char('/') + target.fileName() +
-                           QStringLiteral("-restore-XXXXXX"));
-    if (!staging.open())
+    QTemporaryDir work(target.absolutePath() + QLatin1Char('/') + target.fileName() +
+                       QStringLiteral("-restore-XXXXXX"));
+    if (!work.isValid())
         return RestoreOutcome::Failed;
-    staging.setPermissions(target.exists() ? target.permissions()
-                                           : QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ReadGroup | QFile::ReadOther);
-    // The check reads the copy, not the chosen file: what passed is exactly what
-    // goes in place.
-    if (const auto refused = copyChosen(in, staging))
+    const QString copy = work.filePath(QStringLiteral("chosen.sqlite"));
+    const QString restored = work.filePath(QStringLiteral("restored.sqlite"));
+    if (const auto refused = copyChosenWithCompanions(in, chosen, copy))
         return *refused;
-    const bool sound = isUserDatabase(staging.fileName());
-    // Reading a copy in write-ahead-log mode makes its -wal and -shm files; nothing
-    // else would ever remove them.
-    removeLeftJournals(staging.fileName());
-    if (!sound)
+    {
+        QFile empty(restored);
+        if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return RestoreOutcome::Failed;
+    }
+    try {
+        // Read-write, so that SQLite plays the log into it or rolls a journal back as
+        // it would on the chosen file.
+        Database source(copy, Database::Mode::ReadWrite);
+        if (checkOpenDatabase(source) != UserDatabaseCheck::Sound)
+            return RestoreOutcome::NotUserDatabase;
+        source.backupTo(restored);
+    } catch (const DatabaseError&) {
         return RestoreOutcome::NotUserDatabase;
+    }
+    // The check reads the new file itself: what passed is exactly what goes in place.
+    if (!isUserDatabase(restored))
+        return RestoreOutcome::NotUserDatabase;
+    QFile::setPermissions(restored, target.exists() ? target.permissions()
+                                                    : QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadGroup | QFile::ReadOther);
+    {
+        // The rename below must never put a file in place whose bytes are not yet on
+        // disk.
+        QFile written(restored);
+        if (!written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
+            return RestoreOutcome::Failed;
+    }
 
     closeConnections();
     std::error_code error;
-    std::filesystem::rename(fsPath(staging.fileName()), fsPath(database), error);
+    std::filesystem::rename(fsPath(restored), fsPath(database), error);
     if (error)
         return RestoreOutcome::Failed;
-    staging.setAutoRemove(false);
-    removeLeftJournals(database);
+    removeLeftJournals(database, in);
     return RestoreOutcome::Restored;
+}
+
+UserDatabaseCheck checkUserDatabase(const QString& path) {
+    try {
+        Database db(path, Database::Mode::ReadOnly);
+        return checkOpenDatabase(db);
+    } catch (const DatabaseError& e) {
+        return e.inUse() ? UserDatabaseCheck::InUse : UserDatabaseCheck::NotUserDatabase;
+    }
 }
 
 bool isUserDatabase(const QString& path) {

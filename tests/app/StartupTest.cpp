@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "Database.h"
+#include "Guard.h"
 #include "ShotStore.h"
 #include "TargetGeometry.h"
 #include "TextFile.h"
@@ -478,6 +479,99 @@ TEST_F(Startup, ReservedValuesComeBackUnchanged) {
     const QStringList lines = readTextLines(folder.path(QStringLiteral("settings.dat")));
     EXPECT_EQ(lines.value(28), QStringLiteral("-7"));
     EXPECT_EQ(lines.value(29), QStringLiteral("429"));
+}
+
+// ---- the row start-up applies is the row the exit saves ----
+
+struct RowLayout {
+    const char* name;
+    const char* script; // leaves the row to apply with a target range of 250
+};
+
+void PrintTo(const RowLayout& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartupRows : public Startup, public ::testing::WithParamInterface<RowLayout> {};
+
+// The exit writes rowid 1. A row elsewhere (a restored or hand-edited database) was
+// read at every start and never written, so every choice was lost at each quit; with
+// two rows the save went to one and the next start applied the other.
+TEST_P(StartupRows, StartUpLeavesOneRowWhereTheExitSavesIt) {
+    Database(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadWrite)
+        .execScript(QLatin1String(GetParam().script));
+    main.FormShow();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("250"));
+    Database db(folder.path(QStringLiteral("mydata.sqlite")), Database::Mode::ReadOnly);
+    EXPECT_EQ(db.query(QStringLiteral("SELECT rowid, targetd FROM usersettings")),
+              (std::vector<QStringList>{{QStringLiteral("1"), QStringLiteral("250")}}));
+
+    setText("txtTargetRange", QStringLiteral("321"));
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_EQ(savedRows().size(), 1u);
+    EXPECT_EQ(savedSetting("targetd"), QStringLiteral("321"));
+    main.FormShow();
+    EXPECT_EQ(text("txtTargetRange"), QStringLiteral("321"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, StartupRows,
+    ::testing::Values(
+        RowLayout{"OneRowElsewhere", "UPDATE usersettings SET rowid = 7, targetd = '250';"},
+        RowLayout{"ASecondRowAfterRowOne",
+                  "INSERT INTO usersettings SELECT * FROM usersettings; "
+                  "UPDATE usersettings SET targetd = '250' WHERE rowid = 2;"},
+        RowLayout{"TwoRowsNoneAtRowOne",
+                  "INSERT INTO usersettings SELECT * FROM usersettings; "
+                  "UPDATE usersettings SET rowid = 9, targetd = '250' WHERE rowid = 1;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- huge saved values ----
+
+// A saved text of millions of characters was laid out, checked and shown whole: a
+// start took minutes, and a message box held the whole text. Every saved text is cut
+// as it is read, and a message names a bad value by a short head.
+TEST_F(Startup, AHugeSavedValueIsCutAndAMessageShowsOnlyItsHead) {
+    const QString huge = QString(5'000'000, QLatin1Char('7'));
+    for (const char* column : {"targetd", "gunid", "mainwincaption", "dftargetrangeY", "bw1"})
+        setSetting(column, huge);
+    setSetting("tsUnits", QStringLiteral("x") + huge);
+    // As the show event runs it: the calculation's message comes through the guard.
+    guard([this] { main.FormShow(); });
+    EXPECT_LE(main.windowTitle().size(), 65536);
+    EXPECT_LE(store().sGunId.size(), 65536);
+    EXPECT_FALSE(fake.messages.isEmpty());
+    for (const QString& message : fake.messages)
+        EXPECT_LT(message.size(), 400) << message.left(400).toStdString();
+    setText("txtTargetRange", QStringLiteral("100"));
+    ASSERT_TRUE(main.FormCloseQuery());
+    EXPECT_LE(savedSetting("gunid").size(), 65536);
+}
+
+// ---- a database that fails the check ----
+
+// A file cut inside its last page read as a row of empty values: the user got the
+// settings message and range messages instead of the database's. Start-up runs the
+// check a restore runs, and a failing database gets its message alone.
+TEST_F(Startup, ADatabaseCutShortGetsTheDatabaseMessageAlone) {
+    const QString path = folder.path(QStringLiteral("mydata.sqlite"));
+    QByteArray whole;
+    {
+        QFile shipped(path);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        whole = shipped.readAll();
+    }
+    for (const qsizetype length : {whole.size() - 1000, whole.size() - 5000}) {
+        SCOPED_TRACE(length);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(whole.left(length)), length);
+        file.close();
+        fake.messages.clear();
+        main.FormShow();
+        EXPECT_EQ(fake.messages, QStringList{kDatabaseMessage});
+    }
 }
 
 } // namespace

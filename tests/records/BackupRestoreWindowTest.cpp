@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -93,7 +94,7 @@ TEST_F(BackupRestoreWindow, BackupCopiesTheDatabaseAndShowsTheFolder) {
     placeBackup(); // an older backup, replaced without a question
     showWindow(window);
     click("btnBackup");
-    EXPECT_EQ(fileBytes(backup), liveBytes);
+    EXPECT_EQ(databaseContent(backup), databaseContent(live));
     EXPECT_EQ(folderShown(), documents);
     EXPECT_TRUE(folderLabelShown());
     EXPECT_EQ(fake.messages,
@@ -115,13 +116,14 @@ TEST_F(BackupRestoreWindow, AFailedBackupSaysSoAndKeepsThePreviousBackup) {
     showWindow(window);
     click("btnBackup");
     ASSERT_TRUE(folderLabelShown());
+    const QByteArray previous = fileBytes(backup);
     ASSERT_TRUE(QFile::remove(live));
     fake.messages.clear();
     click("btnBackup");
     EXPECT_EQ(fake.messages, QStringList{kBackupFailed});
     EXPECT_TRUE(folderShown().isEmpty());
     EXPECT_FALSE(folderLabelShown());
-    EXPECT_EQ(fileBytes(backup), liveBytes);
+    EXPECT_EQ(fileBytes(backup), previous);
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -155,7 +157,8 @@ TEST_F(BackupRestoreWindow, RestoreClosesEveryConnectionReplacesTheDatabaseAndEn
     click("btnRestore");
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(fileBytes(live), chosen);
+    EXPECT_EQ(fileBytes(backup), chosen);
+    EXPECT_EQ(databaseContent(live), databaseContent(backup));
     EXPECT_FALSE(myGuns.SQLConGuns.isOpen());
     EXPECT_FALSE(myLoads.SQLConLoads.isOpen());
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("settings.dat"))));
@@ -352,9 +355,6 @@ const RefusedChoice kRefusedChoices[] = {
          return changedBackup(f, "ALTER TABLE usersettings DROP COLUMN guncat;");
      },
      kRestoreNotDatabase},
-    {"UsersettingsWithoutARow",
-     [](const TempDataFolder& f) { return changedBackup(f, "DELETE FROM usersettings;"); },
-     kRestoreNotDatabase},
     {"DamagedInside", damagedInside, kRestoreNotDatabase},
 };
 
@@ -394,7 +394,7 @@ TEST_P(RefusedRestoreWindow, KeepsTheDatabaseTheChosenFileTheConnectionsAndThePr
     fake.openFileNames = {good};
     click("btnRestore");
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
-    EXPECT_EQ(fileBytes(live), fileBytes(good));
+    EXPECT_EQ(databaseContent(live), databaseContent(good));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, RefusedRestoreWindow, ::testing::ValuesIn(kRefusedChoices),
@@ -425,7 +425,7 @@ TEST_F(BackupRestoreWindow, AChosenFileBesideTheDatabaseIsNeverTouched) {
     click("btnRestore");
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
     EXPECT_EQ(fileBytes(chosen), chosenBytes);
-    EXPECT_EQ(fileBytes(live), chosenBytes);
+    EXPECT_EQ(databaseContent(live), databaseContent(chosen));
     EXPECT_EQ(folderNames(folder.path()), names);
 }
 
@@ -437,7 +437,7 @@ TEST_F(BackupRestoreWindow, ColumnsAfterThoseTheProgramReadsAreAllowed) {
     fake.openFileNames = {chosen};
     click("btnRestore");
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
-    EXPECT_EQ(fileBytes(live), fileBytes(chosen));
+    EXPECT_EQ(databaseContent(live), databaseContent(chosen));
 }
 
 // A backup that another program switched to write-ahead logging: reading the copy to
@@ -445,7 +445,7 @@ TEST_F(BackupRestoreWindow, ColumnsAfterThoseTheProgramReadsAreAllowed) {
 // after every restore, refused or not.
 TEST_F(BackupRestoreWindow, AWriteAheadLogBackupLeavesNothingBehind) {
     const QString refused = changedBackup(folder, "PRAGMA journal_mode = WAL; "
-                                                  "DELETE FROM usersettings;");
+                                                  "ALTER TABLE usersettings DROP COLUMN guncat;");
     const QStringList dataNames = folderNames(folder.path());
     showWindow(window);
     fake.openFileNames = {refused};
@@ -461,8 +461,9 @@ TEST_F(BackupRestoreWindow, AWriteAheadLogBackupLeavesNothingBehind) {
     fake.openFileNames = {good};
     click("btnRestore");
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
-    EXPECT_EQ(fileBytes(live), goodBytes);
+    EXPECT_EQ(fileBytes(good), goodBytes);
     EXPECT_EQ(folderNames(folder.path()), dataNames);
+    EXPECT_EQ(databaseContent(live), databaseContent(good));
 }
 
 // ---- backups that are refused or fail ----
@@ -505,7 +506,6 @@ TEST_P(DamagedBackup, KeepsThePreviousBackup) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedBackup,
     ::testing::Values(DamagedDatabase{"NotADatabase", ""},
-                      DamagedDatabase{"NoUsersettingsRow", "DELETE FROM usersettings;"},
                       DamagedDatabase{"GunsOfOneColumn", "DROP TABLE guns; CREATE TABLE guns(x);"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -548,7 +548,7 @@ TEST_F(BackupRestoreWindow, ALockedDatabaseIsInUseNotDamaged) {
     click("btnBackup");
     EXPECT_EQ(fake.messages,
               QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
-    EXPECT_EQ(fileBytes(backup), liveBytes);
+    EXPECT_EQ(databaseContent(backup), databaseContent(live));
 }
 
 // A fresh account often has no Documents folder: it is made, with its parents.
@@ -559,19 +559,21 @@ TEST_F(BackupRestoreWindow, ABackupMakesAMissingDocumentsFolder) {
     click("btnBackup");
     EXPECT_EQ(fake.messages,
               QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
-    EXPECT_EQ(fileBytes(documents + QStringLiteral("/mydata.sqlite")), liveBytes);
+    EXPECT_EQ(databaseContent(documents + QStringLiteral("/mydata.sqlite")), databaseContent(live));
     EXPECT_EQ(folderShown(), documents);
     EXPECT_TRUE(folderLabelShown());
 }
 
 // A Documents folder that cannot be made (a file stands in its way) gives the
-// problem message; nothing is written.
+// problem message with its cause; nothing is written.
 TEST_F(BackupRestoreWindow, ADocumentsFolderThatCannotBeMadeGivesTheProblemMessage) {
     writeFile(folder.documentsPath(QStringLiteral("home")), "a file\n");
-    setDocumentsFolderOverride(folder.documentsPath(QStringLiteral("home/Documents")));
+    const QString documents = folder.documentsPath(QStringLiteral("home/Documents"));
+    setDocumentsFolderOverride(documents);
     showWindow(window);
     click("btnBackup");
-    EXPECT_EQ(fake.messages, QStringList{kBackupFailed});
+    EXPECT_EQ(fake.messages, QStringList{kBackupFailed + "\r\rThe backup could not be written to " +
+                                         documents + ": Not a directory"});
     EXPECT_EQ(fileBytes(folder.documentsPath(QStringLiteral("home"))), QByteArray("a file\n"));
     EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("home")});
     EXPECT_FALSE(folderLabelShown());
@@ -607,9 +609,248 @@ TEST_F(BackupRestoreWindow, TheRealEndSkipsTheMainWindowsClosingSave) {
     EXPECT_FALSE(timedOut);
 
     EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
-    EXPECT_EQ(fileBytes(live), chosen);
+    EXPECT_EQ(fileBytes(backup), chosen);
+    EXPECT_EQ(databaseContent(live), databaseContent(backup));
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("settings.dat"))));
     EXPECT_TRUE(main.isVisible()); // never closed
+}
+
+} // namespace
+
+namespace {
+
+// ---- copies through SQLite ----
+
+// Records that a connection committed in write-ahead-log mode stay in -wal until a
+// checkpoint: a copy of the database file's bytes alone left them out of the backup.
+// The backup holds them, is in rollback journal mode and needs nothing beside it.
+TEST_F(BackupRestoreWindow, ABackupHoldsTheRecordsOfTheWriteAheadLog) {
+    placeBackup();
+    Database writer(live, Database::Mode::ReadWrite);
+    writer.execScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                                     "INSERT INTO guns (category, makemodel) VALUES ('Other', "
+                                     "'Logged rifle');"));
+    ASSERT_GT(QFileInfo(live + QStringLiteral("-wal")).size(), 0);
+    const int guns = rowCount(live, "guns");
+    // A write the other connection has not committed is no record yet, and keeps no
+    // backup from being made.
+    writer.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    writer.exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', "
+                               "'Uncommitted rifle')"));
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(rowCount(backup, "guns"), guns);
+    EXPECT_EQ(databaseContent(backup), databaseContent(live));
+    EXPECT_TRUE(inRollbackMode(backup));
+    writer.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
+}
+
+struct LoggedBackup {
+    const char* name;
+    QStringList files; // the files of the backup the user has, all taken while it was open
+};
+
+void PrintTo(const LoggedBackup& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoggedBackupRestore : public BackupRestoreWindow,
+                            public ::testing::WithParamInterface<LoggedBackup> {};
+
+// A backup in write-ahead-log mode whose -wal holds committed rows (its files taken
+// while another connection held it open) was restored without those rows. The
+// restore holds them, is in rollback journal mode, and the chosen file and its
+// companions stay byte for byte as they were.
+TEST_P(LoggedBackupRestore, RestoresTheRowsOfTheLogAndLeavesTheChosenFilesAsTheyWere) {
+    const QString sourceFolder = folder.documentsPath(QStringLiteral("source"));
+    const QString chosenFolder = folder.documentsPath(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(sourceFolder) && QDir().mkpath(chosenFolder));
+    const QString source = sourceFolder + QStringLiteral("/mydata.sqlite");
+    createUserDatabase(source, QStringLiteral("Backed-up rifle"));
+    const int shippedGuns = rowCount(source, "guns");
+    {
+        Database writer(source, Database::Mode::ReadWrite);
+        writer.execScript(QStringLiteral(
+            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+            "INSERT INTO guns (category, makemodel) VALUES ('Other', 'Logged rifle 1'); "
+            "INSERT INTO guns (category, makemodel) VALUES ('Other', 'Logged rifle 2'); "
+            "INSERT INTO loads (gunid, loaddes, dragf) VALUES (1, 'Logged load', 'G1');"));
+        copyFiles(sourceFolder, chosenFolder, GetParam().files);
+    }
+    const QString chosen = chosenFolder + QStringLiteral("/mydata.sqlite");
+    const QStringList chosenNames = folderNames(chosenFolder);
+    ASSERT_EQ(chosenNames, GetParam().files);
+    std::vector<QByteArray> chosenBytes;
+    for (const QString& name : chosenNames)
+        chosenBytes.push_back(fileBytes(chosenFolder + QLatin1Char('/') + name));
+    const QStringList dataNames = folderNames(folder.path());
+
+    showWindow(window);
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(rowCount(live, "guns"), shippedGuns + 2);
+    EXPECT_EQ(rowCount(live, "loads"), rowCount(source, "loads"));
+    EXPECT_TRUE(inRollbackMode(live));
+    EXPECT_EQ(folderNames(folder.path()), dataNames);
+    EXPECT_EQ(databaseContent(live), databaseContent(source));
+    EXPECT_EQ(folderNames(chosenFolder), chosenNames);
+    for (std::size_t i = 0; i < chosenBytes.size(); ++i)
+        EXPECT_EQ(fileBytes(chosenFolder + QLatin1Char('/') + chosenNames[qsizetype(i)]),
+                  chosenBytes[i])
+            << chosenNames[qsizetype(i)].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoggedBackupRestore,
+                         ::testing::Values(LoggedBackup{"WithTheLogsIndex",
+                                                        {QStringLiteral("mydata.sqlite"),
+                                                         QStringLiteral("mydata.sqlite-shm"),
+                                                         QStringLiteral("mydata.sqlite-wal")}},
+                                           LoggedBackup{"WithTheLogAlone",
+                                                        {QStringLiteral("mydata.sqlite"),
+                                                         QStringLiteral("mydata.sqlite-wal")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const QString kRestoreLiveCompanion = QStringLiteral(
+    "The file you selected is a working file of the Load/Gun data Quarn! is using now: nothing "
+    "was restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup source.");
+
+// A backup the user chose under the name of one of the database's companions in the
+// data folder was restored, and the clean-up after the rename then deleted it. Such a
+// file is refused like the database itself, and stays as it was.
+TEST_F(BackupRestoreWindow, AChosenCompanionOfTheDatabaseIsRefusedAndKept) {
+    showWindow(window);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        for (const bool throughALink : {false, true}) {
+            SCOPED_TRACE(std::string(suffix) + (throughALink ? " through a link" : ""));
+            const QString companion = live + QLatin1String(suffix);
+            createUserDatabase(companion, QStringLiteral("Backed-up rifle"));
+            const QByteArray companionBytes = fileBytes(companion);
+            const QString chosen =
+                throughALink ? folder.documentsPath(QStringLiteral("shortcut.sqlite")) : companion;
+            if (throughALink) {
+                ASSERT_TRUE(QFile::link(companion, chosen));
+            }
+            fake.messages.clear();
+            fake.openFileNames = {chosen};
+            click("btnRestore");
+            EXPECT_EQ(fake.messages, QStringList{kRestoreLiveCompanion});
+            EXPECT_EQ(ends, 0);
+            EXPECT_EQ(fileBytes(companion), companionBytes);
+            EXPECT_EQ(fileBytes(live), liveBytes);
+            QFile::remove(chosen);
+            QFile::remove(companion);
+        }
+    }
+}
+
+// An empty usersettings table beside whole guns and loads was refused as "not a
+// Quarn! Load/Gun data file", although start-up puts the shipped row back into it.
+// Backup and restore take it; the next start puts the row back.
+TEST_F(BackupRestoreWindow, AnEmptySettingsTableIsBackedUpRestoredAndRefilledAtTheStart) {
+    Database(live, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', 'Mine')"));
+    Database(live, Database::Mode::ReadWrite).exec(QStringLiteral("DELETE FROM usersettings"));
+    const int guns = rowCount(live, "guns");
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(rowCount(backup, "guns"), guns);
+    EXPECT_EQ(rowCount(backup, "usersettings"), 0);
+
+    ASSERT_TRUE(QFile::remove(backup));
+    const QString chosen = changedBackup(folder, "DELETE FROM usersettings;");
+    const QByteArray chosenBytes = fileBytes(chosen);
+    const int chosenGuns = rowCount(chosen, "guns");
+    fake.messages.clear();
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(fileBytes(chosen), chosenBytes);
+    EXPECT_EQ(rowCount(live, "guns"), chosenGuns);
+    EXPECT_EQ(rowCount(live, "usersettings"), 0);
+
+    fake.messages.clear();
+    main.GetUserSettings();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rowCount(live, "usersettings"), 1);
+    EXPECT_EQ(rowCount(live, "guns"), chosenGuns);
+}
+
+// ---- messages that name the cause ----
+
+struct UnwritableDestination {
+    const char* name;
+    // Makes the Documents folder unwritable in its way; returns the folder.
+    std::function<QString(const TempDataFolder&)> make;
+    const char* reason;
+};
+
+void PrintTo(const UnwritableDestination& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnwritableBackup : public BackupRestoreWindow,
+                         public ::testing::WithParamInterface<UnwritableDestination> {};
+
+// The problem message once said only "Please try again...": it names the folder and
+// the system's reason. Nothing is left behind and a backup there stays as it was.
+TEST_P(UnwritableBackup, NamesTheFolderAndTheReason) {
+    const QString documents = GetParam().make(folder);
+    setDocumentsFolderOverride(documents);
+    const QStringList names = folderNames(folder.documentsPath());
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages, QStringList{kBackupFailed + "\r\rThe backup could not be written to " +
+                                         documents + ": " + QLatin1String(GetParam().reason)});
+    EXPECT_FALSE(folderLabelShown());
+    EXPECT_EQ(folderNames(folder.documentsPath()), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Destinations, UnwritableBackup,
+    ::testing::Values(UnwritableDestination{"DocumentsIsAPlainFile",
+                                            [](const TempDataFolder& f) {
+                                                return writeFile(
+                                                    f.documentsPath(QStringLiteral("Documents")),
+                                                    "a file\n");
+                                            },
+                                            "Not a directory"},
+                      UnwritableDestination{"TheBackupCannotBeReplaced",
+                                            [](const TempDataFolder& f) {
+                                                QDir().mkpath(f.documentsPath(
+                                                    QStringLiteral("mydata.sqlite/x")));
+                                                return f.documentsPath().chopped(1);
+                                            },
+                                            "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A backup refused for a damaged or locked database claimed "your previous backup is
+// kept as it was" when there was none.
+TEST_F(BackupRestoreWindow, ARefusedBackupWithoutAPreviousOneSaysNoneWasMade) {
+    showWindow(window);
+    {
+        Database holder(live, Database::Mode::ReadWrite);
+        holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        click("btnBackup");
+        holder.exec(QStringLiteral("ROLLBACK"));
+    }
+    writeFile(live, QByteArray(4096, 'x'));
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              (QStringList{QStringLiteral("Your Load/Gun data is in use by another program, so it "
+                                          "was not backed up: no backup was made.\r\rClose the "
+                                          "other program, then click BACKUP again."),
+                           QStringLiteral("Your Load/Gun data is damaged or incomplete, so it was "
+                                          "not backed up: no backup was made.\r\rRe-install "
+                                          "Quarn!, or use RESTORE with a backup you keep "
+                                          "elsewhere.")}));
+    EXPECT_TRUE(folderNames(folder.documentsPath()).isEmpty());
 }
 
 } // namespace

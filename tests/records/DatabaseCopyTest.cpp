@@ -1,6 +1,6 @@
-// The file work of backup and restore: a restored database is byte for byte the
-// chosen file; a refused or failed restore, or a failed backup, leaves the file that
-// was there as it was and no copy behind.
+// The file work of backup and restore: a restored database holds what the chosen
+// file holds, in rollback journal mode; a refused or failed restore, or a failed
+// backup, leaves the file that was there as it was and no copy behind.
 
 #include "RecordsFixture.h"
 #include "TempDataFolder.h"
@@ -52,11 +52,12 @@ protected:
     QByteArray liveAtClose;
 };
 
-TEST_F(DatabaseCopy, RestoreMakesTheDatabaseTheChosenFileByteForByte) {
+TEST_F(DatabaseCopy, RestoreMakesTheDatabaseHoldWhatTheChosenFileHolds) {
     const QByteArray chosen = fileBytes(backup);
     ASSERT_NE(chosen, liveBytes);
     EXPECT_EQ(restore(backup), RestoreOutcome::Restored);
-    EXPECT_EQ(fileBytes(live), chosen);
+    EXPECT_EQ(databaseContent(live), databaseContent(backup));
+    EXPECT_TRUE(inRollbackMode(live));
     EXPECT_EQ(fileBytes(backup), chosen);
     // The connections close once, while the old database is still in place.
     EXPECT_EQ(closes, 1);
@@ -166,10 +167,12 @@ TEST_F(DatabaseCopy, ARenameThatFailsLeavesNoCopy) {
 
 // ---- backup ----
 
-TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupByteForByte) {
+TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupWithWhatTheDatabaseHolds) {
     ASSERT_NE(fileBytes(backup), liveBytes);
-    EXPECT_EQ(backupUserDatabase(live, backup), BackupOutcome::BackedUp);
-    EXPECT_EQ(fileBytes(backup), liveBytes);
+    EXPECT_EQ(backupUserDatabase(live, backup).outcome, BackupOutcome::BackedUp);
+    EXPECT_EQ(databaseContent(backup), databaseContent(live));
+    EXPECT_TRUE(inRollbackMode(backup));
+    EXPECT_EQ(fileBytes(live), liveBytes);
     EXPECT_EQ(QDir(folder.documentsPath()).entryList(QDir::Files),
               QStringList{QStringLiteral("mydata.sqlite")});
 }
@@ -177,7 +180,7 @@ TEST_F(DatabaseCopy, BackupReplacesThePreviousBackupByteForByte) {
 TEST_F(DatabaseCopy, AFailedBackupKeepsThePreviousOne) {
     const QByteArray previous = fileBytes(backup);
     ASSERT_TRUE(QFile::remove(live));
-    EXPECT_EQ(backupUserDatabase(live, backup), BackupOutcome::Failed);
+    EXPECT_EQ(backupUserDatabase(live, backup).outcome, BackupOutcome::Failed);
     EXPECT_EQ(fileBytes(backup), previous);
     EXPECT_EQ(QDir(folder.documentsPath()).entryList(QDir::Files),
               QStringList{QStringLiteral("mydata.sqlite")});
@@ -185,8 +188,8 @@ TEST_F(DatabaseCopy, AFailedBackupKeepsThePreviousOne) {
 
 TEST_F(DatabaseCopy, ABackupMakesItsMissingFolders) {
     const QString deep = folder.documentsPath(QStringLiteral("no/such/mydata.sqlite"));
-    EXPECT_EQ(backupUserDatabase(live, deep), BackupOutcome::BackedUp);
-    EXPECT_EQ(fileBytes(deep), liveBytes);
+    EXPECT_EQ(backupUserDatabase(live, deep).outcome, BackupOutcome::BackedUp);
+    EXPECT_EQ(databaseContent(deep), databaseContent(live));
 }
 
 } // namespace

@@ -36,6 +36,44 @@ void createUserDatabase(const QString& path, const QString& gunName) {
               {gunName});
 }
 
+QStringList databaseContent(const QString& path) {
+    QStringList lines;
+    Database db(path, Database::Mode::ReadOnly);
+    const auto schema =
+        db.query(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+    for (const QStringList& entry : schema) {
+        lines << entry.join(QLatin1Char('|'));
+        if (entry.value(0) != QLatin1String("table"))
+            continue;
+        const QString table = entry.value(1);
+        for (const QStringList& row :
+             db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)))
+            lines << table + QLatin1Char(':') + row.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+int rowCount(const QString& path, const char* table) {
+    Database db(path, Database::Mode::ReadOnly);
+    return db.query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+        .front()
+        .value(0)
+        .toInt();
+}
+
+bool inRollbackMode(const QString& path) {
+    const QByteArray header = fileBytes(path).left(20);
+    return header.size() == 20 && header[18] == 1 && header[19] == 1;
+}
+
+void copyFiles(const QString& from, const QString& to, const QStringList& names) {
+    for (const QString& name : names) {
+        QFile::remove(to + QLatin1Char('/') + name);
+        if (!QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
+            ADD_FAILURE() << "cannot copy " << name.toStdString();
+    }
+}
+
 RecordsFixture::RecordsFixture()
     : main(*windowRegistry().frmMainWindow), myGuns(*windowRegistry().frmMyGuns),
       gunEditor(*windowRegistry().frmAddEditGun), myLoads(*windowRegistry().frmMyLoads),

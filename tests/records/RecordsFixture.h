@@ -38,6 +38,18 @@ QByteArray fileBytes(const QString& path);
 // that two such files differ.
 void createUserDatabase(const QString& path, const QString& gunName);
 
+// What a user database holds, as SQLite reads it: its schema and every row of every
+// table, in rowid order. Two files that differ only in their headers (a copy made
+// through SQLite) give the same text. Opens the file read-only: only for files in
+// rollback journal mode, where reading makes no file beside them.
+QStringList databaseContent(const QString& path);
+// The number of rows of one table.
+int rowCount(const QString& path, const char* table);
+// Whether the file's header says rollback journal mode (neither needs a -wal).
+bool inRollbackMode(const QString& path);
+// Copies the files `names` of folder `from` into folder `to`, byte for byte.
+void copyFiles(const QString& from, const QString& to, const QStringList& names);
+
 class RecordsFixture : public ::testing::Test {
 protected:
     RecordsFixture();
