@@ -150,15 +150,22 @@ bool isCompanionOf(const ChosenFile& in, const QString& chosen, const QString& d
     return false;
 }
 
-// A journal left by an interrupted write of the replaced database would be played
-// back onto the restored file the next time it is opened. The chosen file is never
-// among them (it was refused as a companion), but it is spared by its identity too.
-void removeLeftJournals(const QString& database, const ChosenFile& chosen) {
+// The companions of the file a new one was renamed over belong to the replaced file,
+// yet SQLite reads them as the new file's own: a log's pages shadow its pages and a
+// journal left by an interrupted write is played back onto it. `spared` (the chosen
+// file of a restore) is never removed. The first companion that stays gives the error.
+std::error_code removeReplacedCompanions(const QString& path, const ChosenFile* spared) {
+    std::error_code first;
     for (const char* suffix : kCompanionSuffixes) {
-        const QString companion = database + QLatin1String(suffix);
-        if (!chosen.isSameFileAs(companion))
-            QFile::remove(companion);
+        const QString companion = path + QLatin1String(suffix);
+        if (spared && spared->isSameFileAs(companion))
+            continue;
+        std::error_code error;
+        std::filesystem::remove(fsPath(companion), error);
+        if (error && !first)
+            first = error;
     }
+    return first;
 }
 
 // Whether the table's first columns are `names`, in that order (SQLite compares names
@@ -270,6 +277,8 @@ BackupResult backupUserDatabase(const QString& database, const QString& backup) 
         if (checkUserDatabase(copy.path()) != UserDatabaseCheck::Sound)
             return {BackupOutcome::NotUserDatabase, {}};
         error = copy.renameOver(backup);
+        if (!error)
+            error = removeReplacedCompanions(backup, nullptr);
         if (error)
             return {BackupOutcome::Failed, systemReason(error)};
         return {BackupOutcome::BackedUp, {}};
@@ -340,7 +349,9 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
     std::filesystem::rename(fsPath(restored), fsPath(database), error);
     if (error)
         return RestoreOutcome::Failed;
-    removeLeftJournals(database, in);
+    // The chosen file is never among them (it was refused as a companion), but it is
+    // spared by its identity too.
+    removeReplacedCompanions(database, &in);
     return RestoreOutcome::Restored;
 }
 

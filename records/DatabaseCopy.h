@@ -3,7 +3,8 @@
 //
 //   backupUserDatabase   mydata.sqlite --checked, SQLite's online backup--> a new file
 //                        beside Documents/mydata.sqlite --checked--> renamed over it
-//                        (the folder made first when missing)
+//                        (the folder made first when missing), the companions of the
+//                        replaced backup removed
 //   restoreUserDatabase  chosen regular file (with its -wal and -journal) --copied
 //                        into a private folder beside the database, where SQLite
 //                        reads it--> checked --online backup--> a new file --checked-->

@@ -648,6 +648,77 @@ TEST_F(BackupRestoreWindow, ABackupHoldsTheRecordsOfTheWriteAheadLog) {
     EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
 }
 
+struct LeftCompanion {
+    const char* name;
+    // Run on a backup in Documents/source while it is open; its files, taken then, are
+    // what Documents holds.
+    const char* script;
+    QStringList files;
+};
+
+void PrintTo(const LeftCompanion& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CompanionOfThePreviousBackup : public BackupRestoreWindow,
+                                     public ::testing::WithParamInterface<LeftCompanion> {};
+
+// A previous backup another program had open left a -wal or a journal beside it. The
+// new backup was renamed over the file alone, and SQLite read the old companion as
+// the new file's own: the backup showed the previous backup's records instead of the
+// user's, and a restore of it lost them. Nothing of the replaced backup stays.
+TEST_P(CompanionOfThePreviousBackup, IsRemovedSoTheBackupHoldsTheUsersRecords) {
+    const QString sourceFolder = folder.documentsPath(QStringLiteral("source"));
+    ASSERT_TRUE(QDir().mkpath(sourceFolder));
+    const QString source = sourceFolder + QStringLiteral("/mydata.sqlite");
+    createUserDatabase(source, QStringLiteral("Backed-up rifle"));
+    {
+        Database writer(source, Database::Mode::ReadWrite);
+        writer.execScript(QLatin1String(GetParam().script));
+        copyFiles(sourceFolder, folder.documentsPath(), GetParam().files);
+    }
+    ASSERT_TRUE(QDir(sourceFolder).removeRecursively());
+    ASSERT_EQ(folderNames(folder.documentsPath()), GetParam().files);
+    Database(live, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', 'Mine')"));
+    const QStringList records = databaseContent(live);
+    const int guns = rowCount(live, "guns");
+
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
+    EXPECT_EQ(rowCount(backup, "guns"), guns);
+    EXPECT_EQ(databaseContent(backup), records);
+
+    fake.messages.clear();
+    fake.openFileNames = {backup};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(databaseContent(live), records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Companions, CompanionOfThePreviousBackup,
+    ::testing::Values(
+        LeftCompanion{"ALog",
+                      "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                      "INSERT INTO guns (category, makemodel) VALUES ('Other', 'Logged rifle');",
+                      {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-wal")}},
+        LeftCompanion{"ALogWithItsIndex",
+                      "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                      "UPDATE usersettings SET targetd = '777';",
+                      {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-shm"),
+                       QStringLiteral("mydata.sqlite-wal")}},
+        LeftCompanion{"AJournalOfAnInterruptedWrite",
+                      "PRAGMA cache_size = 1; BEGIN; "
+                      "UPDATE guns SET makemodel = hex(randomblob(20000)); "
+                      "INSERT INTO guns (category, makemodel) SELECT category, makemodel "
+                      "FROM guns;",
+                      {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-journal")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LoggedBackup {
     const char* name;
     QStringList files; // the files of the backup the user has, all taken while it was open
