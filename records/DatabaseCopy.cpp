@@ -241,11 +241,27 @@ QString systemReason(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
 }
 
+// Where a backup of this name is written: a link (to a USB stick, a cloud folder) is
+// followed, so that the file it leads to is the one replaced, not the link. A link
+// into the database's own folder is replaced instead: a rename over the database or
+// one of its companions would cut the open connections off from their file.
+QString backupTarget(const QString& backup, const QString& database) {
+    const QFileInfo link(backup);
+    if (!link.isSymLink())
+        return backup;
+    const QString target = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
+    const QString targetFolder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    const QString databaseFolder =
+        QFileInfo(QFileInfo(database).absolutePath()).canonicalFilePath();
+    return targetFolder == databaseFolder ? backup : target;
+}
+
 } // namespace
 
-BackupResult backupUserDatabase(const QString& database, const QString& backup) {
+BackupResult backupUserDatabase(const QString& database, const QString& named) {
     if (!QFileInfo::exists(database))
         return {BackupOutcome::Failed, {}};
+    const QString backup = backupTarget(named, database);
     try {
         Database live(database, Database::Mode::ReadOnly);
         switch (checkOpenDatabase(live)) {

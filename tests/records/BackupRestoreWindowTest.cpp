@@ -719,6 +719,67 @@ INSTANTIATE_TEST_SUITE_P(
                       {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-journal")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct LinkedBackup {
+    const char* name;
+    // Where Documents/mydata.sqlite leads, from the temporary folder.
+    std::function<QString(const TempDataFolder&)> target;
+    bool followed; // the file it leads to is replaced, the link kept
+};
+
+void PrintTo(const LinkedBackup& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinkedBackupWindow : public BackupRestoreWindow,
+                           public ::testing::WithParamInterface<LinkedBackup> {};
+
+// A backup file that is a link to a copy kept elsewhere was written where the link led.
+// The backup through SQLite renamed its new file over the link instead: the copy
+// elsewhere silently stayed old. A link into the data folder is replaced, never
+// followed, so that no backup is ever renamed over the database or its companions.
+TEST_P(LinkedBackupWindow, WritesWhereTheLinkLeadsOutsideTheDataFolder) {
+    const QString target = GetParam().target(folder);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    if (!QFileInfo::exists(target))
+        createUserDatabase(target, QStringLiteral("Backed-up rifle"));
+    ASSERT_TRUE(QFile::link(target, backup));
+    const QStringList dataNames = folderNames(folder.path());
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(live).constData(), &before), 0);
+    Database(live, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', 'Mine')"));
+    const QStringList records = databaseContent(live);
+
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(QFileInfo(backup).isSymLink(), GetParam().followed);
+    EXPECT_EQ(databaseContent(backup), records);
+    EXPECT_EQ(folderNames(QFileInfo(target).absolutePath()).size(),
+              GetParam().followed ? 1 : dataNames.size());
+    if (!GetParam().followed) {
+        EXPECT_EQ(folderNames(folder.path()), dataNames);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(live).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedBackupWindow,
+    ::testing::Values(LinkedBackup{"ToACopyElsewhere",
+                                   [](const TempDataFolder& f) {
+                                       return f.documentsPath(QStringLiteral("usb/backup.sqlite"));
+                                   },
+                                   true},
+                      LinkedBackup{"ToTheDatabase",
+                                   [](const TempDataFolder& f) {
+                                       return f.path(QStringLiteral("mydata.sqlite"));
+                                   },
+                                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LoggedBackup {
     const char* name;
     QStringList files; // the files of the backup the user has, all taken while it was open
