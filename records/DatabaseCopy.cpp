@@ -115,8 +115,11 @@ std::optional<RestoreOutcome> copyChosenWithCompanions(ChosenFile& in, const QSt
                                                        const QString& copy) {
     if (const auto refused = copyChosen(in, copy))
         return refused;
+    // SQLite looks for them beside the file a link leads to, not beside the link.
+    const QString resolved = QFileInfo(chosen).canonicalFilePath();
+    const QString base = resolved.isEmpty() ? chosen : resolved;
     for (const char* suffix : {"-wal", "-journal"}) {
-        const QString companion = chosen + QLatin1String(suffix);
+        const QString companion = base + QLatin1String(suffix);
         // A companion that is no regular file is not read: SQLite could not use it.
         if (existsAsOtherThanRegularFile(companion))
             continue;

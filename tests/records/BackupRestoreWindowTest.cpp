@@ -847,6 +847,35 @@ INSTANTIATE_TEST_SUITE_P(Files, LoggedBackupRestore,
                                                          QStringLiteral("mydata.sqlite-wal")}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A chosen file that is a link is read by SQLite with the -wal beside the file it
+// leads to; the restore copied the -wal beside the link, where there is none, and the
+// rows of the log were lost.
+TEST_F(BackupRestoreWindow, AChosenLinkIsRestoredWithTheLogOfTheFileItLeadsTo) {
+    const QString usb = folder.documentsPath(QStringLiteral("usb"));
+    ASSERT_TRUE(QDir().mkpath(usb));
+    const QString source = usb + QStringLiteral("/backup.sqlite");
+    createUserDatabase(source, QStringLiteral("Backed-up rifle"));
+    const int shippedGuns = rowCount(source, "guns");
+    const QString chosen = folder.documentsPath(QStringLiteral("shortcut.sqlite"));
+    ASSERT_TRUE(QFile::link(source, chosen));
+    Database writer(source, Database::Mode::ReadWrite);
+    writer.execScript(
+        QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                       "INSERT INTO guns (category, makemodel) VALUES ('Other', 'Logged rifle');"));
+    const QStringList usbNames = folderNames(usb);
+    const QByteArray logBytes = fileBytes(source + QStringLiteral("-wal"));
+    ASSERT_FALSE(logBytes.isEmpty());
+
+    showWindow(window);
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(rowCount(live, "guns"), shippedGuns + 1);
+    EXPECT_EQ(databaseContent(live), databaseContent(source));
+    EXPECT_EQ(folderNames(usb), usbNames);
+    EXPECT_EQ(fileBytes(source + QStringLiteral("-wal")), logBytes);
+}
+
 const QString kRestoreLiveCompanion = QStringLiteral(
     "The file you selected is a working file of the Load/Gun data Quarn! is using now: nothing "
     "was restored.\r\rSelect the backup file named 'mydata.sqlite' from your backup source.");
