@@ -115,8 +115,11 @@ std::optional<RestoreOutcome> copyChosenWithCompanions(ChosenFile& in, const QSt
                                                        const QString& copy) {
     if (const auto refused = copyChosen(in, copy))
         return refused;
+    // SQLite looks for them beside the file a link leads to, not beside the link.
+    const QString resolved = QFileInfo(chosen).canonicalFilePath();
+    const QString base = resolved.isEmpty() ? chosen : resolved;
     for (const char* suffix : {"-wal", "-journal"}) {
-        const QString companion = chosen + QLatin1String(suffix);
+        const QString companion = base + QLatin1String(suffix);
         // A companion that is no regular file is not read: SQLite could not use it.
         if (existsAsOtherThanRegularFile(companion))
             continue;
@@ -150,15 +153,22 @@ bool isCompanionOf(const ChosenFile& in, const QString& chosen, const QString& d
     return false;
 }
 
-// A journal left by an interrupted write of the replaced database would be played
-// back onto the restored file the next time it is opened. The chosen file is never
-// among them (it was refused as a companion), but it is spared by its identity too.
-void removeLeftJournals(const QString& database, const ChosenFile& chosen) {
+// The companions of the file a new one was renamed over belong to the replaced file,
+// yet SQLite reads them as the new file's own: a log's pages shadow its pages and a
+// journal left by an interrupted write is played back onto it. `spared` (the chosen
+// file of a restore) is never removed. The first companion that stays gives the error.
+std::error_code removeReplacedCompanions(const QString& path, const ChosenFile* spared) {
+    std::error_code first;
     for (const char* suffix : kCompanionSuffixes) {
-        const QString companion = database + QLatin1String(suffix);
-        if (!chosen.isSameFileAs(companion))
-            QFile::remove(companion);
+        const QString companion = path + QLatin1String(suffix);
+        if (spared && spared->isSameFileAs(companion))
+            continue;
+        std::error_code error;
+        std::filesystem::remove(fsPath(companion), error);
+        if (error && !first)
+            first = error;
     }
+    return first;
 }
 
 // Whether the table's first columns are `names`, in that order (SQLite compares names
@@ -234,11 +244,27 @@ QString systemReason(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
 }
 
+// Where a backup of this name is written: a link (to a USB stick, a cloud folder) is
+// followed, so that the file it leads to is the one replaced, not the link. A link
+// into the database's own folder is replaced instead: a rename over the database or
+// one of its companions would cut the open connections off from their file.
+QString backupTarget(const QString& backup, const QString& database) {
+    const QFileInfo link(backup);
+    if (!link.isSymLink())
+        return backup;
+    const QString target = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
+    const QString targetFolder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    const QString databaseFolder =
+        QFileInfo(QFileInfo(database).absolutePath()).canonicalFilePath();
+    return targetFolder == databaseFolder ? backup : target;
+}
+
 } // namespace
 
-BackupResult backupUserDatabase(const QString& database, const QString& backup) {
+BackupResult backupUserDatabase(const QString& database, const QString& named) {
     if (!QFileInfo::exists(database))
         return {BackupOutcome::Failed, {}};
+    const QString backup = backupTarget(named, database);
     try {
         Database live(database, Database::Mode::ReadOnly);
         switch (checkOpenDatabase(live)) {
@@ -270,6 +296,8 @@ BackupResult backupUserDatabase(const QString& database, const QString& backup) 
         if (checkUserDatabase(copy.path()) != UserDatabaseCheck::Sound)
             return {BackupOutcome::NotUserDatabase, {}};
         error = copy.renameOver(backup);
+        if (!error)
+            error = removeReplacedCompanions(backup, nullptr);
         if (error)
             return {BackupOutcome::Failed, systemReason(error)};
         return {BackupOutcome::BackedUp, {}};
@@ -340,7 +368,9 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
     std::filesystem::rename(fsPath(restored), fsPath(database), error);
     if (error)
         return RestoreOutcome::Failed;
-    removeLeftJournals(database, in);
+    // The chosen file is never among them (it was refused as a companion), but it is
+    // spared by its identity too.
+    removeReplacedCompanions(database, &in);
     return RestoreOutcome::Restored;
 }
 

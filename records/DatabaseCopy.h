@@ -3,7 +3,8 @@
 //
 //   backupUserDatabase   mydata.sqlite --checked, SQLite's online backup--> a new file
 //                        beside Documents/mydata.sqlite --checked--> renamed over it
-//                        (the folder made first when missing)
+//                        (the folder made first when missing), the companions of the
+//                        replaced backup removed
 //   restoreUserDatabase  chosen regular file (with its -wal and -journal) --copied
 //                        into a private folder beside the database, where SQLite
 //                        reads it--> checked --online backup--> a new file --checked-->
@@ -50,9 +51,10 @@ struct BackupResult {
     QString reason;
 };
 
-// Copies `database` through SQLite to `backup`, replacing a file of that name and
-// making the folders of `backup` that are missing. Anything but BackedUp leaves a
-// previous backup as it was.
+// Copies `database` through SQLite to `backup`, replacing a file of that name (where
+// a link of that name leads) and making the folders of `backup` that are missing.
+// Anything but BackedUp leaves a previous backup as it was, but for a companion of it
+// that cannot be removed: that is Failed once the new backup took its place.
 BackupResult backupUserDatabase(const QString& database, const QString& backup);
 
 // Replaces `database` with what SQLite reads of `chosen`. The new file is checked

@@ -648,6 +648,138 @@ TEST_F(BackupRestoreWindow, ABackupHoldsTheRecordsOfTheWriteAheadLog) {
     EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
 }
 
+struct LeftCompanion {
+    const char* name;
+    // Run on a backup in Documents/source while it is open; its files, taken then, are
+    // what Documents holds.
+    const char* script;
+    QStringList files;
+};
+
+void PrintTo(const LeftCompanion& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CompanionOfThePreviousBackup : public BackupRestoreWindow,
+                                     public ::testing::WithParamInterface<LeftCompanion> {};
+
+// A previous backup another program had open left a -wal or a journal beside it. The
+// new backup was renamed over the file alone, and SQLite read the old companion as
+// the new file's own: the backup showed the previous backup's records instead of the
+// user's, and a restore of it lost them. Nothing of the replaced backup stays.
+TEST_P(CompanionOfThePreviousBackup, IsRemovedSoTheBackupHoldsTheUsersRecords) {
+    const QString sourceFolder = folder.documentsPath(QStringLiteral("source"));
+    ASSERT_TRUE(QDir().mkpath(sourceFolder));
+    const QString source = sourceFolder + QStringLiteral("/mydata.sqlite");
+    createUserDatabase(source, QStringLiteral("Backed-up rifle"));
+    {
+        Database writer(source, Database::Mode::ReadWrite);
+        writer.execScript(QLatin1String(GetParam().script));
+        copyFiles(sourceFolder, folder.documentsPath(), GetParam().files);
+    }
+    ASSERT_TRUE(QDir(sourceFolder).removeRecursively());
+    ASSERT_EQ(folderNames(folder.documentsPath()), GetParam().files);
+    Database(live, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', 'Mine')"));
+    const QStringList records = databaseContent(live);
+    const int guns = rowCount(live, "guns");
+
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(folderNames(folder.documentsPath()), QStringList{QStringLiteral("mydata.sqlite")});
+    EXPECT_EQ(rowCount(backup, "guns"), guns);
+    EXPECT_EQ(databaseContent(backup), records);
+
+    fake.messages.clear();
+    fake.openFileNames = {backup};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(databaseContent(live), records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Companions, CompanionOfThePreviousBackup,
+    ::testing::Values(
+        LeftCompanion{"ALog",
+                      "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                      "INSERT INTO guns (category, makemodel) VALUES ('Other', 'Logged rifle');",
+                      {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-wal")}},
+        LeftCompanion{"ALogWithItsIndex",
+                      "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                      "UPDATE usersettings SET targetd = '777';",
+                      {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-shm"),
+                       QStringLiteral("mydata.sqlite-wal")}},
+        LeftCompanion{"AJournalOfAnInterruptedWrite",
+                      "PRAGMA cache_size = 1; BEGIN; "
+                      "UPDATE guns SET makemodel = hex(randomblob(20000)); "
+                      "INSERT INTO guns (category, makemodel) SELECT category, makemodel "
+                      "FROM guns;",
+                      {QStringLiteral("mydata.sqlite"), QStringLiteral("mydata.sqlite-journal")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkedBackup {
+    const char* name;
+    // Where Documents/mydata.sqlite leads, from the temporary folder.
+    std::function<QString(const TempDataFolder&)> target;
+    bool followed; // the file it leads to is replaced, the link kept
+};
+
+void PrintTo(const LinkedBackup& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinkedBackupWindow : public BackupRestoreWindow,
+                           public ::testing::WithParamInterface<LinkedBackup> {};
+
+// A backup file that is a link to a copy kept elsewhere was written where the link led.
+// The backup through SQLite renamed its new file over the link instead: the copy
+// elsewhere silently stayed old. A link into the data folder is replaced, never
+// followed, so that no backup is ever renamed over the database or its companions.
+TEST_P(LinkedBackupWindow, WritesWhereTheLinkLeadsOutsideTheDataFolder) {
+    const QString target = GetParam().target(folder);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    if (!QFileInfo::exists(target))
+        createUserDatabase(target, QStringLiteral("Backed-up rifle"));
+    ASSERT_TRUE(QFile::link(target, backup));
+    const QStringList dataNames = folderNames(folder.path());
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(live).constData(), &before), 0);
+    Database(live, Database::Mode::ReadWrite)
+        .exec(QStringLiteral("INSERT INTO guns (category, makemodel) VALUES ('Other', 'Mine')"));
+    const QStringList records = databaseContent(live);
+
+    showWindow(window);
+    click("btnBackup");
+    EXPECT_EQ(fake.messages,
+              QStringList{"Success: Your Load/Gun data has been backed up to:\r\r" + documents});
+    EXPECT_EQ(QFileInfo(backup).isSymLink(), GetParam().followed);
+    EXPECT_EQ(databaseContent(backup), records);
+    EXPECT_EQ(folderNames(QFileInfo(target).absolutePath()).size(),
+              GetParam().followed ? 1 : dataNames.size());
+    if (!GetParam().followed) {
+        EXPECT_EQ(folderNames(folder.path()), dataNames);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(live).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedBackupWindow,
+    ::testing::Values(LinkedBackup{"ToACopyElsewhere",
+                                   [](const TempDataFolder& f) {
+                                       return f.documentsPath(QStringLiteral("usb/backup.sqlite"));
+                                   },
+                                   true},
+                      LinkedBackup{"ToTheDatabase",
+                                   [](const TempDataFolder& f) {
+                                       return f.path(QStringLiteral("mydata.sqlite"));
+                                   },
+                                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LoggedBackup {
     const char* name;
     QStringList files; // the files of the backup the user has, all taken while it was open
@@ -714,6 +846,35 @@ INSTANTIATE_TEST_SUITE_P(Files, LoggedBackupRestore,
                                                         {QStringLiteral("mydata.sqlite"),
                                                          QStringLiteral("mydata.sqlite-wal")}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A chosen file that is a link is read by SQLite with the -wal beside the file it
+// leads to; the restore copied the -wal beside the link, where there is none, and the
+// rows of the log were lost.
+TEST_F(BackupRestoreWindow, AChosenLinkIsRestoredWithTheLogOfTheFileItLeadsTo) {
+    const QString usb = folder.documentsPath(QStringLiteral("usb"));
+    ASSERT_TRUE(QDir().mkpath(usb));
+    const QString source = usb + QStringLiteral("/backup.sqlite");
+    createUserDatabase(source, QStringLiteral("Backed-up rifle"));
+    const int shippedGuns = rowCount(source, "guns");
+    const QString chosen = folder.documentsPath(QStringLiteral("shortcut.sqlite"));
+    ASSERT_TRUE(QFile::link(source, chosen));
+    Database writer(source, Database::Mode::ReadWrite);
+    writer.execScript(
+        QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                       "INSERT INTO guns (category, makemodel) VALUES ('Other', 'Logged rifle');"));
+    const QStringList usbNames = folderNames(usb);
+    const QByteArray logBytes = fileBytes(source + QStringLiteral("-wal"));
+    ASSERT_FALSE(logBytes.isEmpty());
+
+    showWindow(window);
+    fake.openFileNames = {chosen};
+    click("btnRestore");
+    EXPECT_EQ(fake.messages, QStringList{kRestoreDone});
+    EXPECT_EQ(rowCount(live, "guns"), shippedGuns + 1);
+    EXPECT_EQ(databaseContent(live), databaseContent(source));
+    EXPECT_EQ(folderNames(usb), usbNames);
+    EXPECT_EQ(fileBytes(source + QStringLiteral("-wal")), logBytes);
+}
 
 const QString kRestoreLiveCompanion = QStringLiteral(
     "The file you selected is a working file of the Load/Gun data Quarn! is using now: nothing "
