@@ -54,6 +54,8 @@ TfrmBCCalculations::TfrmBCCalculations(QWidget* parent)
     limitNumberBox(ui->txtDistBMV, kDistanceBox);
     conversion = new CalculatorResult(this, ui->btnUseBC, {ui->lblNewBC, ui->lblConvBC});
     conversion->dependsOn({ui->txtBCtoConvert, ui->txtMuzzVel, ui->cmbSelectDragF, ui->cmbToBC});
+    foundBC = new CalculatorResult(this, ui->btnApplyBC, {ui->lblCalcBC});
+    foundBC->dependsOn({ui->txtVelDist1, ui->txtVelDist2, ui->txtDistBMV});
     connectHandlers();
 }
 
@@ -81,8 +83,7 @@ void TfrmBCCalculations::FormShow() {
     if (ui->txtVelDist1->text().isEmpty())
         ui->txtVelDist1->setText(QStringLiteral("4500"));
     ui->txtDistBMV->setText(QStringLiteral("50"));
-    ui->btnApplyBC->setEnabled(false);
-    ui->lblCalcBC->clear();
+    foundBC->withdraw();
     conversion->withdraw();
     ui->lblsUnits->setText(QStringLiteral("( ") + store().sRangeUnitName + QStringLiteral(" )"));
 }
@@ -137,7 +138,7 @@ void TfrmBCCalculations::btnUseBCClick() {
 }
 
 void TfrmBCCalculations::btnCalcBCClick() {
-    ui->btnApplyBC->setEnabled(false);
+    foundBC->withdraw();
     CalcBC();
 }
 
@@ -152,24 +153,23 @@ void TfrmBCCalculations::CalcBC() {
     search.bulletWeight = load.weight.isEmpty() ? 50 : textnum::toInt(load.weight);
     search.dragFunction = dragTableCode(load.dragTable);
 
-    // An engine failure during the search must not leave an earlier result showing.
-    ui->lblCalcBC->clear();
     std::optional<Number> found;
     {
         BusyCursor busy;
         found = findBCFromVelocities(search, CalculateBallistics);
     }
     if (!found) {
-        ui->btnApplyBC->setEnabled(false);
         uiService().showMessage(QStringLiteral("Velocities invalid!"));
         return;
     }
-    ui->btnApplyBC->setEnabled(true);
     ui->lblCalcBC->setText(QStringLiteral("BC calculated based on 2 velocities: ") +
                            textnum::toText(*found));
+    foundBC->present();
 }
 
 void TfrmBCCalculations::lblApplyBCClick() {
+    if (!foundBC->isCurrent())
+        return;
     const QString coefficient = store().vBallisticCoefficient.str();
     writeLoadEditor(coefficient, std::nullopt);
     uiService().showMessage(QStringLiteral("Calculated BC of ") + coefficient +

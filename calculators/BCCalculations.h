@@ -42,6 +42,7 @@ private:
     void connectHandlers();
 
     std::unique_ptr<Ui::TfrmBCCalculations> ui;
-    // The conversion, owned by the window.
+    // The two tabs' results, owned by the window.
     CalculatorResult* conversion = nullptr;
+    CalculatorResult* foundBC = nullptr;
 };

@@ -173,17 +173,35 @@ TEST_P(ConvertChecks, RefuseWithTheirMessageAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Entries, ConvertChecks, ::testing::ValuesIn(kConvertChecks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A conversion belongs to the entries on screen: one the next conversion refuses, or
-// any change of an entry, withdraws it, and Apply then writes nothing.
-struct StaleConversion {
+// A result of either tab belongs to the entries on screen: one the tab's next
+// calculation refuses, or any change of an entry, withdraws it, and Apply then writes
+// nothing.
+struct StaleResult {
     const char* name;
     const char* control;
     const char* entry;
-    bool convert;        // Convert pressed again after the entry
+    bool again;          // the tab's button pressed again after the entry
     const char* message; // "" for none
 };
 
-const StaleConversion kStaleConversions[] = {
+class StaleResults : public BCWindow, public ::testing::WithParamInterface<StaleResult> {
+protected:
+    // Makes the entry of the case and presses `button` when the case says so.
+    void enter(const char* button) {
+        const StaleResult& c = GetParam();
+        if (control<QWidget>(bcWindow, c.control)->inherits("QComboBox"))
+            select(bcWindow, c.control, QLatin1String(c.entry));
+        else
+            setText(bcWindow, c.control, QLatin1String(c.entry));
+        if (c.again)
+            click(bcWindow, button);
+        EXPECT_EQ(fake.messages,
+                  *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    }
+    TfrmBCCalculations& window() { return static_cast<TfrmBCCalculations&>(bcWindow); }
+};
+
+const StaleResult kStaleConversions[] = {
     {"CoefficientZero", "txtBCtoConvert", "0", true, kCoefficientMessage},
     {"CoefficientNotANumber", "txtBCtoConvert", "abc", true,
      "'abc' is not a valid floating point value"},
@@ -194,26 +212,19 @@ const StaleConversion kStaleConversions[] = {
     {"AnotherSourceTable", "cmbSelectDragF", "G2", false, ""},
 };
 
-class StaleConversions : public BCWindow, public ::testing::WithParamInterface<StaleConversion> {};
+class StaleConversions : public StaleResults {};
 
 TEST_P(StaleConversions, AreWithdrawnAndApplyNothing) {
-    const StaleConversion& c = GetParam();
     convert("0.462", "2650", "G1", "G7");
     ASSERT_EQ(text(bcWindow, "lblConvBC"), "0.232");
     ASSERT_TRUE(isEnabled(bcWindow, "btnUseBC"));
 
-    if (control<QWidget>(bcWindow, c.control)->inherits("QComboBox"))
-        select(bcWindow, c.control, QLatin1String(c.entry));
-    else
-        setText(bcWindow, c.control, QLatin1String(c.entry));
-    if (c.convert)
-        click(bcWindow, "btnConvert");
-    EXPECT_EQ(fake.messages, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    enter("btnConvert");
     EXPECT_EQ(text(bcWindow, "lblConvBC"), "");
     EXPECT_EQ(text(bcWindow, "lblNewBC"), "");
     EXPECT_FALSE(isEnabled(bcWindow, "btnUseBC"));
 
-    static_cast<TfrmBCCalculations&>(bcWindow).btnUseBCClick();
+    window().btnUseBCClick();
     EXPECT_EQ(text(loadEditor, "txtBC"), "0.462");
     EXPECT_EQ(selected(loadEditor, "cmbDragF"), "G1");
     EXPECT_TRUE(bcWindow.isVisible());
@@ -280,6 +291,41 @@ TEST_F(BCWindow, ASecondVelocityNotBelowTheFirstIsInvalid) {
     EXPECT_EQ(store().iZeroRange, 100);
     EXPECT_EQ(fake.busyDepth, 0);
 }
+
+const StaleResult kStaleSearches[] = {
+    {"SecondVelocityNotBelowTheFirst", "txtVelDist2", "2700", true, "Velocities invalid!"},
+    {"EmptiedBox", "txtVelDist2", "", true, "'' is not a valid integer value"},
+    {"FirstVelocityEdited", "txtVelDist1", "2800", false, ""},
+    {"SecondVelocityEdited", "txtVelDist2", "2300", false, ""},
+    {"DistanceEdited", "txtDistBMV", "150", false, ""},
+};
+
+class StaleSearches : public StaleResults {};
+
+TEST_P(StaleSearches, AreWithdrawnAndApplyNothingUntilTheNextSearch) {
+    findBC("2650", "2400", "100");
+    const QString found = store().vBallisticCoefficient.str();
+    ASSERT_EQ(text(bcWindow, "lblCalcBC"), "BC calculated based on 2 velocities: 0.35");
+    ASSERT_TRUE(isEnabled(bcWindow, "btnApplyBC"));
+
+    enter("btnCalcBC");
+    EXPECT_EQ(text(bcWindow, "lblCalcBC"), "");
+    EXPECT_FALSE(isEnabled(bcWindow, "btnApplyBC"));
+    window().lblApplyBCClick();
+    EXPECT_EQ(text(loadEditor, "txtBC"), "0.462");
+    EXPECT_TRUE(bcWindow.isVisible());
+
+    // The next search that passes is the one applied.
+    fake.messages.clear();
+    findBC("2650", "2300", "100");
+    const QString next = store().vBallisticCoefficient.str();
+    ASSERT_NE(next, found);
+    click(bcWindow, "btnApplyBC");
+    EXPECT_EQ(text(loadEditor, "txtBC"), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StaleSearches, ::testing::ValuesIn(kStaleSearches),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BCWindow, AnEmptyBulletWeightFliesWith50Grains) {
     setText(loadEditor, "txtBW", QString());
