@@ -11,6 +11,7 @@
 #include "SizePair.h"
 #include "TextFile.h"
 #include "Ui.h"
+#include "WindDirections.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
 
@@ -241,7 +242,9 @@ ReportPageTexts TfrmBallisticReport::capturePageTexts() const {
     t.powderCharge = st.sPowderCharge;
     t.altitude = atmosphere.fieldText(A::Altitude);
     t.windSpeed = atmosphere.fieldText(A::WindSpeed);
-    t.windDirection = st.sWindDirDesc + st.sWindDirSuffix;
+    // The direction the rows fly in: the dialog's edit, applied or not.
+    const WindDirectionWords direction = windDirectionWords(atmosphere.fieldText(A::WindDirection));
+    t.windDirection = direction.description + direction.suffix;
     t.humidity = atmosphere.fieldText(A::Humidity);
     t.pressure = atmosphere.fieldText(A::Pressure);
     t.temperature = atmosphere.fieldText(A::Temperature);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <tuple>
+
 namespace {
 
 const QString kNewLoad = QStringLiteral("150gr Hunting Load");
@@ -208,6 +210,34 @@ TEST_F(ReportTest, AGenerationThatCannotReadTheLoadKeepsTheLoadLineOverItsRows) 
     EXPECT_EQ(view(), before);
     report.close();
     EXPECT_EQ(fake.messages, QStringList(2, QStringLiteral("'abc' is not a valid integer value")));
+}
+
+// The rows fly in the wind the atmosphere dialog's edits hold, applied or not (a dialog
+// closed without APPLY keeps its edits for the next calculation): the page names that
+// wind.
+TEST_F(ReportTest, ThePageNamesTheWindItsRowsFlyIn) {
+    store().sReportRangeMenu = QStringLiteral("mnu1000100");
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    control<QPushButton>(atmosphere, "cmdAcceptConditions")->click();
+    report.show();
+    ASSERT_TRUE(
+        pageHas(QStringLiteral("Wind Speed (Mph)/Direction: 10 mph from East (3 o'clock)")));
+    ASSERT_NE(view().grid[10][5], QStringLiteral("0.00"));
+
+    // A wind from the north drifts nothing.
+    for (const auto& [direction, words, drifts] :
+         {std::tuple{"270", "West (9 o'clock)", true}, std::tuple{"0", "North (12 o'clock)", false},
+          std::tuple{"250", "250 degrees", true}}) {
+        setAtmosphere("txtWindDirection", QLatin1String(direction));
+        control<QPushButton>(report, "btnApplyCustomLook")->click();
+        EXPECT_TRUE(pageHas(QStringLiteral("Wind Speed (Mph)/Direction: 10 mph from ") +
+                            QLatin1String(words)))
+            << direction;
+        EXPECT_EQ(view().grid[10][5] != QStringLiteral("0.00"), drifts) << direction;
+    }
+    report.close();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
 }
 
 // ---- the graph of the main window's load ----
