@@ -36,12 +36,18 @@ QString windLabelText(const QString& speedText, const QString& description, cons
     return speedText + QStringLiteral(" mph from ") + description + suffix;
 }
 
+WindDirectionWords windDirectionWords(const QString& directionText) {
+    if (const WindPreset* preset = findWindPreset(directionText))
+        return {QString::fromLatin1(preset->description), QString()};
+    return {directionText, QStringLiteral(" degrees")};
+}
+
 const WindPreset* describeWindDirection(const QString& directionText) {
     ShotStore& st = store();
-    const WindPreset* preset = findWindPreset(directionText);
-    st.sWindDirDesc = preset ? QString::fromLatin1(preset->description) : directionText;
-    st.sWindDirSuffix = preset ? QString() : QStringLiteral(" degrees");
-    return preset;
+    const WindDirectionWords words = windDirectionWords(directionText);
+    st.sWindDirDesc = words.description;
+    st.sWindDirSuffix = words.suffix;
+    return findWindPreset(directionText);
 }
 
 void showWindDirection(const WindDisplay& display, bool driftShown, const QString& directionText,

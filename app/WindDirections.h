@@ -34,9 +34,16 @@ struct WindDisplay {
     QLabel* speedLabel; // lblCrosswindspeed
 };
 
-// Sets the store's sWindDirDesc and sWindDirSuffix for the direction: a preset's
-// description with no suffix, or the direction text itself with " degrees". Returns
-// the preset, if the direction is one.
+// The words that name a direction: a preset's description with no suffix, or the
+// direction text itself with " degrees".
+struct WindDirectionWords {
+    QString description;
+    QString suffix;
+};
+WindDirectionWords windDirectionWords(const QString& directionText);
+
+// Sets the store's sWindDirDesc and sWindDirSuffix to the direction's words (above).
+// Returns the preset, if the direction is one.
 const WindPreset* describeWindDirection(const QString& directionText);
 
 // Describes the direction (above) and shows it on `display`: the arrow only while the

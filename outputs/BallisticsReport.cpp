@@ -11,6 +11,7 @@
 #include "SizePair.h"
 #include "TextFile.h"
 #include "Ui.h"
+#include "WindDirections.h"
 #include "WindowRegistry.h"
 #include "WindowSizes.h"
 
@@ -102,13 +103,15 @@ void TfrmBallisticReport::FormShow() {
     centreOnScreen(*this);
     InitialBallisticReportConditions();
     hideCheckedColumnsAndSections();
-    ui->lblShowLoadDes->setText(
-        windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription));
     dReportScale = 1.0;
     ui->rdLarge->setChecked(true);
     showDriftUnitChecks(st.sReportDriftUnit);
     showZeroAdjustUnitChecks(st.sReportZeroAdjUnit);
-    runStoredRangeItem(st.sReportRangeMenu);
+    // A range item's generation writes the load line with the rows it heads; a showing
+    // without one has no rows, and the line names the main window's load.
+    if (!runStoredRangeItem(st.sReportRangeMenu))
+        ui->lblShowLoadDes->setText(
+            windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription));
 }
 
 bool TfrmBallisticReport::FormCloseQuery() {
@@ -148,9 +151,9 @@ void TfrmBallisticReport::setColumnShown(int column, bool shown) {
 }
 
 void TfrmBallisticReport::rangeItemClick(const ReportRangeItem& item) {
+    rangeItem_ = &item;
     RangeI = item.step;
     NoRow = item.rowCount();
-    ui->lblShowIncrement->setText(incrementLabel(item, store().sRangeUnitName));
     store().sReportRangeMenu = QString::fromLatin1(item.storedName);
     GenerateReport();
 }
@@ -239,7 +242,9 @@ ReportPageTexts TfrmBallisticReport::capturePageTexts() const {
     t.powderCharge = st.sPowderCharge;
     t.altitude = atmosphere.fieldText(A::Altitude);
     t.windSpeed = atmosphere.fieldText(A::WindSpeed);
-    t.windDirection = st.sWindDirDesc + st.sWindDirSuffix;
+    // The direction the rows fly in: the dialog's edit, applied or not.
+    const WindDirectionWords direction = windDirectionWords(atmosphere.fieldText(A::WindDirection));
+    t.windDirection = direction.description + direction.suffix;
     t.humidity = atmosphere.fieldText(A::Humidity);
     t.pressure = atmosphere.fieldText(A::Pressure);
     t.temperature = atmosphere.fieldText(A::Temperature);
@@ -278,7 +283,12 @@ void TfrmBallisticReport::GenerateReport() {
         BusyCursor busy;
         memoSaveReport.clear();
         shot.apply();
+        // The load line and the increment line head the rows of this generation, so
+        // they name its load and its range unit; a generation that cannot read the main
+        // window leaves them over the rows they head.
         ui->lblShowLoadDes->setText(shot.loadDescription);
+        if (rangeItem_)
+            ui->lblShowIncrement->setText(incrementLabel(*rangeItem_, st.sRangeUnitName));
         if (const std::optional<Number> clicks = scopeClickValue(st.sScopePrecision))
             st.vClickValue = *clicks;
         sUnitsToDisplay = windowRegistry().frmMainWindow->yardsChecked()

@@ -4,7 +4,7 @@
 //
 //   FormShow, range / unit item, APPLY, Reset, PRINT PREVIEW --> GenerateReport:
 //       main window + atmosphere now --> store --> rows (ReportTable) --> grid
-//       rows + the same moment's texts --> title, page lines (ReportPage)
+//       rows + the same moment's texts --> load and increment lines, page lines (ReportPage)
 //   PRINT PREVIEW, Save Report --> page lines --> file (UTF-8, BOM, LF, QSaveFile)
 //
 // Every generation reads the gun, the load and the air anew, exactly as a showing does,
@@ -103,4 +103,7 @@ private:
     void setGridHeaders();
     void fillGrid(const std::vector<ReportRow>& rows);
     void writePage(const QString& path) const;
+
+    // The range item of the rows, whose increment line each generation writes.
+    const ReportRangeItem* rangeItem_ = nullptr;
 };

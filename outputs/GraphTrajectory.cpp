@@ -251,7 +251,6 @@ void TfrmGraphTrajectory::FormShow() {
     checkRangeItem(nullptr);
     ui->mnuYes->setChecked(true);
     ui->mnuNo->setChecked(false);
-    axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
 
     if (const std::optional<ModeSlots> saved = modeSlots(st.iGraphMode)) {
         st.sGraphType = *saved->type;
@@ -369,6 +368,8 @@ void TfrmGraphTrajectory::plotByMode() {
     // Every mode flies at the moving target's speed the settings hold.
     ShotStore& st = store();
     st.vTargetSpeed = st.vTargetSpeedSetting;
+    // The ranges are flown in the unit the store holds now, which the axis names.
+    axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
     switch (st.iGraphMode) {
     case 1:
         GraphSingle();
@@ -415,6 +416,8 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
     const std::array<bool, 3> ticked{all || st.bGraphLoadA, all || st.bGraphLoadB,
                                      all || st.bGraphLoadC};
     const std::array<std::int32_t, 3> drags{st.iCompareDragA, st.iCompareDragB, st.iCompareDragC};
+    // Every ticked load is named before any is flown, so that a load the plot cannot
+    // read leaves no entry naming an earlier load of its slot.
     for (int i = 0; i < 3; ++i) {
         if (!ticked[i])
             continue;
@@ -426,6 +429,11 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         for (QLegendMarker* marker : chart()->legend()->markers(series))
             marker->setLabel(chartText(comparedLoadName(load)) + QStringLiteral("<br>") +
                              chartText(comparedLoadFigures(load)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!ticked[i])
+            continue;
+        const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
         st.iGraphSeries = i;
         st.iMuzzleVelocity = textnum::toInt(load.muzzleVelocity);
         st.vBallisticCoefficient = D(textnum::toFloat(load.ballisticCoefficient));

@@ -11,14 +11,15 @@
 //
 // Every plot, the one of a showing and every later one alike, reads the atmosphere
 // dialog's air and wind anew, so that a re-plot draws what a graph opened afresh would
-// draw, whatever a calculator left in the store meanwhile. Mode 1 plots the load, the
-// firing angle and the title the main window's fields hold at each plot, with the drag
-// table and range unit as they stand in the store. Modes 2 and 3 take nothing of the
-// main window but its sight height; they fly each load, named by its legend entry as
-// its slot reads at that plot, with the drag table the last comparison stored for its
-// slot, or with the slot's list where no comparison computed it yet, and at the firing
-// angle the main window last computed. Every plot leaves the store's engine inputs as
-// it found them, so the main window's load (its drag table above all) stays its own.
+// draw, whatever a calculator left in the store meanwhile; its range axis names the
+// range unit of that moment. Mode 1 plots the load, the firing angle and the title
+// the main window's fields hold at each plot, with the drag table and range unit as
+// they stand in the store. Modes 2 and 3 take nothing of the main window but its
+// sight height; they fly each load, named by its legend entry as its slot reads at
+// that plot, with the drag table the last comparison stored for its slot, or with the
+// slot's list where no comparison computed it yet, and at the firing angle the main
+// window last computed. Every plot leaves the store's engine inputs as it found them,
+// so the main window's load (its drag table above all) stays its own.
 
 #include "GraphSeries.h"
 #include "ShotInputs.h"

@@ -711,6 +711,27 @@ TEST_F(CompareFixture, TheLegendNamesEachLoadOnceAsItsSlotReadsAtThePlot) {
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
 }
 
+// A plot stopped by a load it cannot read still names every ticked load as its slot
+// reads: no entry names a load its slot held earlier.
+TEST_F(CompareFixture, APlotStoppedByALoadNamesEveryTickedLoadAsItsSlotReads) {
+    ShotStore& st = store();
+    st.sGraphTypeTriple = QStringLiteral("Velocity");
+    st.sGraphRangeTriple = QStringLiteral("1000");
+    showCompare();
+    control<QPushButton>(compare, "btnGraphComparison")->click();
+    ASSERT_EQ(graph.Series3->name(), QStringLiteral("175gr Match G7 Velocity: 2600fps  BC: 0.243"));
+
+    slotEdit("txtMuzzleVelocity%1", 1)->clear();
+    setSlot(2, "180", "2700", "0.500", "Long Range", "G1");
+    control<QAction>(graph, "mnu1000")->trigger();
+    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'' is not a valid integer value")});
+    EXPECT_EQ(graph.Series2->name(), QStringLiteral("150gr Soft Point Velocity: fps  BC: 0.409"));
+    EXPECT_EQ(graph.Series3->name(),
+              QStringLiteral("180gr Long Range Velocity: 2700fps  BC: 0.500"));
+    EXPECT_EQ(graph.Series3->count(), 0);
+    graph.close();
+}
+
 // ---- loads picked from My Loads ----
 
 class ComparePick : public CompareFixture {
