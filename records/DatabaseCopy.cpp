@@ -240,6 +240,15 @@ private:
     bool open_ = false;
 };
 
+// A file put in place of `path` keeps the permissions the replaced one had; a new one
+// is the user's to write and everyone's to read.
+QFileDevice::Permissions permissionsReplacing(const QString& path) {
+    const QFileInfo replaced(path);
+    return replaced.exists()
+               ? replaced.permissions()
+               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+}
+
 QString systemReason(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
 }
@@ -282,9 +291,7 @@ BackupResult backupUserDatabase(const QString& database, const QString& named) {
         NewFileBeside copy(backup);
         if (!copy.isOpen())
             return {BackupOutcome::Failed, copy.errorString()};
-        copy.setPermissions(QFileInfo::exists(backup) ? QFileInfo(backup).permissions()
-                                                      : QFile::ReadOwner | QFile::WriteOwner |
-                                                            QFile::ReadGroup | QFile::ReadOther);
+        copy.setPermissions(permissionsReplacing(backup));
         try {
             live.backupTo(copy.path());
         } catch (const DatabaseError& e) {
@@ -342,9 +349,9 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
     try {
         // Read-write, so that SQLite plays the log into it or rolls a journal back as
         // it would on the chosen file.
+        // Damage travels with the pages, so the one check of the new file below also
+        // judges the chosen one.
         Database source(copy, Database::Mode::ReadWrite);
-        if (checkOpenDatabase(source) != UserDatabaseCheck::Sound)
-            return RestoreOutcome::NotUserDatabase;
         source.backupTo(restored);
     } catch (const DatabaseError&) {
         return RestoreOutcome::NotUserDatabase;
@@ -352,9 +359,7 @@ RestoreOutcome restoreUserDatabase(const QString& chosen, const QString& databas
     // The check reads the new file itself: what passed is exactly what goes in place.
     if (!isUserDatabase(restored))
         return RestoreOutcome::NotUserDatabase;
-    QFile::setPermissions(restored, target.exists() ? target.permissions()
-                                                    : QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(restored, permissionsReplacing(database));
     {
         // The rename below must never put a file in place whose bytes are not yet on
         // disk.
