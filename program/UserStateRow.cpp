@@ -106,7 +106,7 @@ void setControlText(QWidget* w, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(text.left(kMaxSavedText));
+        label->setText(text);
     else
         qobject_cast<QPlainTextEdit*>(w)->setPlainText(text);
 }
