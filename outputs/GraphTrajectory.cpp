@@ -365,9 +365,7 @@ void TfrmGraphTrajectory::FormatGraphScale() {
 void TfrmGraphTrajectory::plotByMode() {
     plotFailure_.clear();
     const BorrowedEngineInputs borrowed;
-    // Every mode flies at the moving target's speed the settings hold.
-    ShotStore& st = store();
-    st.vTargetSpeed = st.vTargetSpeedSetting;
+    const ShotStore& st = store();
     // The ranges are flown in the unit the store holds now, which the axis names.
     axisBottom_->setTitleText(QStringLiteral("Range (") + st.sRangeUnitName + QLatin1Char(')'));
     switch (st.iGraphMode) {

@@ -19,14 +19,6 @@ std::int32_t checkedWholeNumber(const QString& text, std::int32_t low, std::int3
     return textnum::toInt(text);
 }
 
-} // namespace
-
-ShotConditions captureConditions() {
-    ShotConditions c = captureAtmosphere();
-    c.firingAngle = captureFiringAngle();
-    return c;
-}
-
 std::int32_t captureFiringAngle() {
     return checkedWholeNumber(
         windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::FiringAngle),
@@ -46,16 +38,6 @@ Atmosphere captureAir() {
     return air;
 }
 
-ShotConditions captureAtmosphere() {
-    ShotConditions c;
-    c.air = captureAir();
-    c.windDirection = textnum::toInt(
-        windowRegistry().frmAtmosphere->fieldText(TfrmAtmosphere::Field::WindDirection));
-    c.firingAngle = store().iFiringAngle;
-    c.targetSpeed = store().vTargetSpeedSetting;
-    return c;
-}
-
 LoadInputs captureMainLoad() {
     using F = TfrmMainWindow::Field;
     const TfrmMainWindow& main = *windowRegistry().frmMainWindow;
@@ -71,9 +53,22 @@ LoadInputs captureMainLoad() {
     return load;
 }
 
+} // namespace
+
+ShotConditions captureAtmosphere() {
+    ShotConditions c;
+    c.air = captureAir();
+    c.windDirection = textnum::toInt(
+        windowRegistry().frmAtmosphere->fieldText(TfrmAtmosphere::Field::WindDirection));
+    c.firingAngle = store().iFiringAngle;
+    c.targetSpeed = store().vTargetSpeedSetting;
+    return c;
+}
+
 MainShotInputs captureMainShot() {
     const LoadInputs load = captureMainLoad();
-    const ShotConditions conditions = captureConditions();
+    ShotConditions conditions = captureAtmosphere();
+    conditions.firingAngle = captureFiringAngle();
     return {conditions, load,
             windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::LoadDescription)};
 }

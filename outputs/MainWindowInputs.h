@@ -7,15 +7,10 @@
 
 #include "ShotInputs.h"
 
-ShotConditions captureConditions();
-// The atmosphere dialog's conditions, with the firing angle and the target speed as
-// the store holds them (the comparison uses the angle the main window last set).
+// The atmosphere dialog's conditions, with the firing angle as the store holds it (the
+// comparison uses the angle the main window last set) and the target speed the
+// settings hold.
 ShotConditions captureAtmosphere();
-// The atmosphere dialog's air, without the wind's direction.
-Atmosphere captureAir();
-// The main window's firing angle, checked as its calculation checks it.
-std::int32_t captureFiringAngle();
-LoadInputs captureMainLoad();
 // The one reading of the main window's shot that the report and the graph make when
 // they open and again at every regeneration or re-plot, so that what they show is
 // what closing and reopening them would show. The load first: its fields are the ones
