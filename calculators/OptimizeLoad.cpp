@@ -176,9 +176,8 @@ void TfrmOptimizeLoad::FindOptimumSettings() {
     const std::int32_t muzzleVelocity =
         textnum::toInt(mainWindow().fieldText(TfrmMainWindow::Field::MuzzleVelocity));
 
-    // Nothing of an earlier search may stand in for this one, here or in the report,
-    // whether this one finds settings, finds none or fails.
-    optimum->withdraw();
+    // Nothing of an earlier search may stand in for this one in the report, whether this
+    // one finds settings, finds none or fails; its button withdrew the window's result.
     SightIn.clear();
     MaxOrdDistance = 0;
     PointBlankRange = 0;
