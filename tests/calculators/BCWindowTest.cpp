@@ -176,28 +176,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, ConvertChecks, ::testing::ValuesIn(kConvertChe
 // A result of either tab belongs to the entries on screen: one the tab's next
 // calculation refuses, or any change of an entry, withdraws it, and Apply then writes
 // nothing.
-struct StaleResult {
-    const char* name;
-    const char* control;
-    const char* entry;
-    bool again;          // the tab's button pressed again after the entry
-    const char* message; // "" for none
-};
-
 class StaleResults : public BCWindow, public ::testing::WithParamInterface<StaleResult> {
 protected:
-    // Makes the entry of the case and presses `button` when the case says so.
-    void enter(const char* button) {
-        const StaleResult& c = GetParam();
-        if (control<QWidget>(bcWindow, c.control)->inherits("QComboBox"))
-            select(bcWindow, c.control, QLatin1String(c.entry));
-        else
-            setText(bcWindow, c.control, QLatin1String(c.entry));
-        if (c.again)
-            click(bcWindow, button);
-        EXPECT_EQ(fake.messages,
-                  *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
-    }
+    void enter(const char* button) { enterStale(bcWindow, GetParam(), button); }
     TfrmBCCalculations& window() { return static_cast<TfrmBCCalculations&>(bcWindow); }
 };
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -83,4 +84,17 @@ bool CalculatorsFixture::isEnabled(QWidget& window, const char* name) {
 QString CalculatorsFixture::focusName(const QWidget& window) {
     const QWidget* focus = window.focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+void CalculatorsFixture::enterStale(QWidget& window, const StaleResult& c, const char* button) {
+    QWidget* entry = control<QWidget>(window, c.control);
+    if (auto* radio = qobject_cast<QRadioButton*>(entry))
+        radio->setChecked(true);
+    else if (entry->inherits("QComboBox"))
+        select(window, c.control, QLatin1String(c.entry));
+    else
+        setText(window, c.control, QLatin1String(c.entry));
+    if (c.calculate)
+        click(window, button);
+    EXPECT_EQ(fake.messages, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
 }

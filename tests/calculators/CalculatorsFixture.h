@@ -20,6 +20,16 @@ class QWidget;
 
 void PrintTo(const QString& text, std::ostream* out);
 
+// An entry made after a good result, which must withdraw it: one the calculation then
+// refuses, or any change of an entry the result was computed from.
+struct StaleResult {
+    const char* name;
+    const char* control;
+    const char* entry;   // a line edit's text, a combo's item; a radio button is chosen
+    bool calculate;      // the tab's button pressed again after the entry
+    const char* message; // "" for none
+};
+
 class CalculatorsFixture : public ::testing::Test {
 protected:
     CalculatorsFixture();
@@ -37,6 +47,9 @@ protected:
     static void clickLink(QWidget& window, const char* labelName);
     static bool isEnabled(QWidget& window, const char* name);
     static QString focusName(const QWidget& window);
+    // Makes the entry of `c` in `window`, presses `button` when the case says so, and
+    // expects the case's message alone.
+    void enterStale(QWidget& window, const StaleResult& c, const char* button);
 
     FakeUi fake;
     TempDataFolder folder;

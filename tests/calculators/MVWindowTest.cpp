@@ -157,31 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, ReadingChecks, ::testing::ValuesIn(kReadingChe
 
 // A result belongs to the entries on screen: one the next calculation refuses, or any
 // change of an entry, withdraws it, and Apply then writes nothing.
-struct StaleResult {
-    const char* name;
-    const char* control;
-    const char* entry;   // a line edit's text, a combo's item; a radio button is chosen
-    bool calculate;      // the tab's button pressed again after the entry
-    const char* message; // "" for none
-};
-
 class MVWindowStale : public MVWindow, public ::testing::WithParamInterface<StaleResult> {
 protected:
-    // Makes the entry of the case and presses `button` when the case says so.
-    void enter(const char* button) {
-        const StaleResult& c = GetParam();
-        QWidget* entry = control<QWidget>(mvWindow, c.control);
-        if (auto* radio = qobject_cast<QRadioButton*>(entry))
-            radio->setChecked(true);
-        else if (entry->inherits("QComboBox"))
-            select(mvWindow, c.control, QLatin1String(c.entry));
-        else
-            setText(mvWindow, c.control, QLatin1String(c.entry));
-        if (c.calculate)
-            click(mvWindow, button);
-        EXPECT_EQ(fake.messages,
-                  *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
-    }
+    void enter(const char* button) { enterStale(mvWindow, GetParam(), button); }
     TfrmMVCalculations& window() { return static_cast<TfrmMVCalculations&>(mvWindow); }
 };
 

@@ -581,6 +581,21 @@ protected:
     static double lastValue(const QString& drawn) {
         return drawn.section(u'|', 0, 0).section(u' ', -1).section(u':', 1).toDouble();
     }
+    // The open graph's range picked again, then the graph closed and opened afresh.
+    struct Replot {
+        QString replotted;
+        QString afresh;
+    };
+    Replot replotThenReopen() {
+        control<QAction>(graph, "mnu1000")->trigger();
+        Replot r;
+        r.replotted = drawn();
+        graph.close();
+        openGraph();
+        r.afresh = drawn();
+        graph.close();
+        return r;
+    }
 };
 
 // The air applied while the graph is open is the air of its next plot: a range chosen
@@ -598,17 +613,12 @@ TEST_P(GraphInAppliedAir, ARangeChosenAfterApplyIsTheGraphOpenedInThatAir) {
     setAtmosphere("txtAltitude", QStringLiteral("8000"));
     setAtmosphere("txtpressure", QStringLiteral("22.00"));
     control<QPushButton>(atmosphere, "cmdAcceptConditions")->click();
-    control<QAction>(graph, "mnu1000")->trigger();
-    const QString replotted = drawn();
-    graph.close();
-    openGraph();
-    const QString afresh = drawn();
-    graph.close();
+    const Replot r = replotThenReopen();
 
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
-    EXPECT_EQ(replotted, afresh);
+    EXPECT_EQ(r.replotted, r.afresh);
     // Thinner air: the bullet keeps more of its speed at 1000 yards.
-    EXPECT_GT(lastValue(replotted), lastValue(atSeaLevel) + 100);
+    EXPECT_GT(lastValue(r.replotted), lastValue(atSeaLevel) + 100);
     EXPECT_EQ(st.iDragFunction, 1);
 }
 
@@ -641,16 +651,11 @@ TEST_P(GraphInAppliedAir, AReplotAfterTheBCSearchFliesInTheDialogsAirAndWind) {
     ASSERT_EQ(st.vWindSpeed.num().toDouble(), 0);
     ASSERT_EQ(st.vAltitude.num().toDouble(), 0);
 
-    control<QAction>(graph, "mnu1000")->trigger();
-    const QString replotted = drawn();
-    graph.close();
-    openGraph();
-    const QString afresh = drawn();
-    graph.close();
+    const Replot r = replotThenReopen();
 
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
-    EXPECT_EQ(replotted, opened);
-    EXPECT_EQ(replotted, afresh);
+    EXPECT_EQ(r.replotted, opened);
+    EXPECT_EQ(r.replotted, r.afresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, GraphInAppliedAir,

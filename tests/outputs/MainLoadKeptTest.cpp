@@ -13,12 +13,9 @@
 #include "MainWindow.h"
 #include "ShotStore.h"
 #include "UserSettings.h"
-#include "myLoads.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -47,15 +44,7 @@ protected:
 
     // My Loads' APPLY of the G7 load; APPLY recalculates the main window.
     void applyG7Load() {
-        TfrmMyLoads& myLoads = *windowRegistry().frmMyLoads;
-        myLoads.show();
-        QApplication::processEvents();
-        auto* list = control<QListWidget>(myLoads, "listShowLoads");
-        const QList<QListWidgetItem*> found =
-            list->findItems(QStringLiteral(" G7 load"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        list->setCurrentItem(found.first());
-        control<QPushButton>(myLoads, "btnApplyLoad")->click();
+        applyMyLoad(QStringLiteral("G7 load"));
         ASSERT_EQ(store().iDragFunction, 7);
         g7Figures = figures();
         ASSERT_NE(g7Figures, demoFigures);

@@ -11,15 +11,12 @@
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
 #include "ShotStore.h"
-#include "myLoads.h"
 
 #include <QAbstractAxis>
 #include <QAction>
-#include <QApplication>
 #include <QChart>
 #include <QLabel>
 #include <QLineSeries>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -42,15 +39,7 @@ protected:
 
     // My Loads' APPLY of the 150 gr load, which recalculates the main window.
     void applyNewLoad() {
-        TfrmMyLoads& myLoads = *windowRegistry().frmMyLoads;
-        myLoads.show();
-        QApplication::processEvents();
-        auto* list = control<QListWidget>(myLoads, "listShowLoads");
-        const QList<QListWidgetItem*> found =
-            list->findItems(QLatin1Char(' ') + kNewLoad, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        list->setCurrentItem(found.first());
-        control<QPushButton>(myLoads, "btnApplyLoad")->click();
+        applyMyLoad(kNewLoad);
         ASSERT_EQ(control<QLabel>(main, "lblLoadDes")->text(), kNewLoad);
     }
 

@@ -11,11 +11,15 @@
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
 #include "ShotStore.h"
+#include "myLoads.h"
 
 #include <QLocale>
 
 #include "Controls.h"
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 
 OutputsFixture::OutputsFixture()
     : main(*windowRegistry().frmMainWindow), atmosphere(*windowRegistry().frmAtmosphere),
@@ -39,6 +43,18 @@ void OutputsFixture::setMain(const char* objectName, const QString& text) {
 
 void OutputsFixture::setAtmosphere(const char* objectName, const QString& text) {
     setField(atmosphere, objectName, text);
+}
+
+void OutputsFixture::applyMyLoad(const QString& description) {
+    TfrmMyLoads& myLoads = *windowRegistry().frmMyLoads;
+    myLoads.show();
+    QApplication::processEvents();
+    auto* list = control<QListWidget>(myLoads, "listShowLoads");
+    const QList<QListWidgetItem*> found =
+        list->findItems(QLatin1Char(' ') + description, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found.first());
+    control<QPushButton>(myLoads, "btnApplyLoad")->click();
 }
 
 void placeStoreLoad() {

@@ -26,6 +26,9 @@ protected:
     // A main window field or an atmosphere dialog field, by name.
     void setMain(const char* objectName, const QString& text);
     void setAtmosphere(const char* objectName, const QString& text);
+    // My Loads' APPLY of the current gun's load of that description, which recalculates
+    // the main window.
+    void applyMyLoad(const QString& description);
 
     FakeUi fake;
     TempDataFolder folder;
