@@ -103,16 +103,18 @@ void TfrmMainWindow::GetUserSettings() {
     bUserStateUnreadable = false;
     SQLRecallSettings.reset();
     const QString database = store().sDataPath + kUserDatabase;
+    // The database's message alone: no row is applied, and start-up computes nothing
+    // after it.
+    auto unreadable = [this](bool inUse) {
+        bUserStateUnreadable = true;
+        uiService().showMessage(inUse ? kDatabaseInUseMessage : kDatabaseMessage);
+    };
     // A database cut short or damaged inside may still read as a row of empty or
-    // shipped values; it gets its own message and nothing else, as a restore refuses it.
+    // shipped values; it is refused as a restore refuses it.
     if (userStatePlaces_) {
         const UserDatabaseCheck check = userStatePlaces_->checkDatabase(database);
-        if (check != UserDatabaseCheck::Sound) {
-            bUserStateUnreadable = true;
-            uiService().showMessage(check == UserDatabaseCheck::InUse ? kDatabaseInUseMessage
-                                                                      : kDatabaseMessage);
-            return;
-        }
+        if (check != UserDatabaseCheck::Sound)
+            return unreadable(check == UserDatabaseCheck::InUse);
     }
     std::vector<QStringList> rows;
     try {
@@ -122,9 +124,7 @@ void TfrmMainWindow::GetUserSettings() {
         keepOneUserSettingsRow(*SQLRecallSettings);
         rows = readUserSettingsRows(*SQLRecallSettings);
     } catch (const DatabaseError& e) {
-        bUserStateUnreadable = true;
-        uiService().showMessage(e.inUse() ? kDatabaseInUseMessage : kDatabaseMessage);
-        return;
+        return unreadable(e.inUse());
     }
     // Without a row the exit's UPDATE of row 1 would save nothing, run after run: the
     // row a new installation ships with is put back and applied, as on a first start.
@@ -139,11 +139,8 @@ void TfrmMainWindow::GetUserSettings() {
     }
     // A table with fewer columns than the row has is not the user's state.
     for (const QStringList& row : rows) {
-        if (row.size() < kUserSettingsColumns) {
-            bUserStateUnreadable = true;
-            uiService().showMessage(kDatabaseMessage);
-            return;
-        }
+        if (row.size() < kUserSettingsColumns)
+            return unreadable(false);
     }
     ShowSelectResults(rows);
 }
