@@ -130,8 +130,16 @@ void TfrmBCCalculations::btnConvertClick() {
 void TfrmBCCalculations::btnUseBCClick() {
     if (!conversion->isCurrent())
         return;
+    // A conversion can leave the coefficients a bullet has (10 in G1 is about 5 in G7):
+    // the load editor would only refuse it on saving.
+    const QString converted = store().vConvertedBC.str();
+    if (!TfrmAddEditLoad::acceptsBallisticCoefficient(converted)) {
+        uiService().showMessage(TfrmAddEditLoad::ballisticCoefficientRefusal());
+        ui->txtBCtoConvert->setFocus();
+        return;
+    }
     const QString to = ui->cmbToBC->currentText();
-    writeLoadEditor(store().vConvertedBC.str(), to);
+    writeLoadEditor(converted, to);
     uiService().showMessage(
         QStringLiteral("Converted BC applied to current load - Drag Table set to ") + to);
     close();

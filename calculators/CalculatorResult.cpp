@@ -30,11 +30,13 @@ void CalculatorResult::withdraw() {
     current_ = false;
     for (QLabel* label : labels_)
         label->clear();
-    apply_->setEnabled(false);
+    if (apply_)
+        apply_->setEnabled(false);
     emit withdrawn();
 }
 
 void CalculatorResult::present() {
     current_ = true;
-    apply_->setEnabled(true);
+    if (apply_)
+        apply_->setEnabled(true);
 }

@@ -23,7 +23,8 @@ class CalculatorResult : public QObject {
 
 public:
     // `labels` show the result and `apply` writes it; all are controls of `window`,
-    // which owns this. The result starts withdrawn.
+    // which owns this. A window whose result is only read has no `apply` (null). The
+    // result starts withdrawn.
     CalculatorResult(QWidget* window, QAbstractButton* apply,
                      std::initializer_list<QLabel*> labels);
 
@@ -31,9 +32,10 @@ public:
     // or a button's check that changes withdraws it.
     void dependsOn(std::initializer_list<QWidget*> entries);
 
-    // Empties the labels and disables the apply button.
+    // Empties the labels and disables the apply button, if any.
     void withdraw();
-    // The labels show a result of the entries on screen: enables the apply button.
+    // The labels show a result of the entries on screen: enables the apply button, if
+    // any.
     void present();
     bool isCurrent() const { return current_; }
 

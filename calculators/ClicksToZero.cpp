@@ -1,5 +1,6 @@
 #include "ClicksToZero.h"
 
+#include "CalculatorResult.h"
 #include "ScopeClicks.h"
 
 #include "MainWindow.h"
@@ -25,6 +26,11 @@ namespace {
 // The distance box's own upper limit; a longer target range of the main window is
 // still shown as it is.
 constexpr int kMaxDistance = 1500;
+
+// The largest offset of a group from the aiming point, either way, in inches: 83 feet,
+// about 38 MOA at 2500 yards, the longest range the main window takes. The clicks of
+// every scope for it at any distance of the box fit a whole number with room to spare.
+constexpr double kMaxOffset = 1000;
 
 // The example target: rings around the aiming point and a three-shot group 2.3 inches
 // high and 1.5 inches right, with its offsets E and W drawn in.
@@ -69,6 +75,7 @@ TfrmClicksZero::TfrmClicksZero(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
     ui->imgClicksZero->setPixmap(exampleTargetPixmap(180));
+    clicks = new CalculatorResult(this, nullptr, {ui->lblElevationClicks, ui->lblWindageClicks});
 
     connectGuarded(ui->btnCalcClicks, &QPushButton::clicked, this,
                    &TfrmClicksZero::btnCalcClicksClick);
@@ -94,6 +101,7 @@ void TfrmClicksZero::FormShow() {
 }
 
 void TfrmClicksZero::btnCalcClicksClick() {
+    clicks->withdraw();
     if (ui->nmbElevation->text().isEmpty()) {
         uiService().showMessage(QStringLiteral("Enter Elevation amount in inches"));
         return;
@@ -104,8 +112,24 @@ void TfrmClicksZero::btnCalcClicksClick() {
     }
     const ShotStore& st = store();
     const int distance = ui->txtDistTarget->value();
-    const Number elevation = D(textnum::toFloat(ui->nmbElevation->text()));
-    const Number windage = D(textnum::toFloat(ui->nmbWindage->text()));
+    const double elevation = textnum::toFloat(ui->nmbElevation->text());
+    const double windage = textnum::toFloat(ui->nmbWindage->text());
+    struct Offset {
+        double value;
+        QLineEdit* field;
+        const char* name;
+    };
+    for (const Offset& offset : {Offset{elevation, ui->nmbElevation, "Elevation"},
+                                 Offset{windage, ui->nmbWindage, "Windage"}}) {
+        if (offset.value < -kMaxOffset || offset.value > kMaxOffset) {
+            uiService().showMessage(QStringLiteral("Enter %1 amount between %2 and %3 inches")
+                                        .arg(QLatin1String(offset.name),
+                                             textnum::toText(D(-kMaxOffset)),
+                                             textnum::toText(D(kMaxOffset))));
+            offset.field->setFocus();
+            return;
+        }
+    }
     // The distance divides the clicks: at 0 there is no answer to give.
     if (distance <= 0) {
         uiService().showMessage(QStringLiteral("Enter Distance To Target greater than 0"));
@@ -115,11 +139,12 @@ void TfrmClicksZero::btnCalcClicksClick() {
 
     const double base = clickBaseDistance(st.sRangeUnitName);
     const Number clickValue = st.vClickValue.num();
-    const std::int32_t elevationClicks = clicksToZero(base, distance, elevation, clickValue);
-    const std::int32_t windageClicks = clicksToZero(base, distance, windage, clickValue);
+    const std::int32_t elevationClicks = clicksToZero(base, distance, D(elevation), clickValue);
+    const std::int32_t windageClicks = clicksToZero(base, distance, D(windage), clickValue);
     ui->lblElevationClicks->setText(QStringLiteral("Elevation: ") +
                                     textnum::toText(I(elevationClicks)));
     ui->lblWindageClicks->setText(QStringLiteral("Windage: ") + textnum::toText(I(windageClicks)));
+    clicks->present();
 }
 
 void TfrmClicksZero::lblNeedHelpClick() {

@@ -3,7 +3,8 @@
 // distance, turned into clicks of the current gun's scope for elevation and windage.
 //
 //   FormShow: sScopePrecision --> vClickValue; main window's target range --> distance
-//   Get CLICKS: offsets, distance, vClickValue, unit --> ScopeClicks --> two labels
+//   Get CLICKS: checks --> offsets, distance, vClickValue, unit --> ScopeClicks -->
+//               two labels (a refused entry withdraws them)
 
 #include "CalculatorWindow.h"
 
@@ -14,6 +15,7 @@
 namespace Ui {
 class TfrmClicksZero;
 }
+class CalculatorResult;
 
 class TfrmClicksZero : public CalculatorWindow {
     Q_OBJECT
@@ -32,4 +34,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TfrmClicksZero> ui;
+    // The two clicks labels, owned by the window.
+    CalculatorResult* clicks = nullptr;
 };

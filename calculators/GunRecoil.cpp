@@ -1,7 +1,9 @@
 #include "GunRecoil.h"
 
+#include "CalculatorResult.h"
 #include "FreeRecoil.h"
 
+#include "AddEditLoad.h"
 #include "InputChecks.h"
 #include "MainWindow.h"
 #include "WindowRegistry.h"
@@ -21,6 +23,19 @@ bool isFactoryCharge(const QString& text) {
     return text == QLatin1String("N/A") || text == QLatin1String("Factory");
 }
 
+// The gun weights and powder charges of every real gun, with room on both sides: the
+// lightest pocket revolver weighs about a quarter pound and the heaviest shoulder and
+// punt guns some hundred pounds; charges run from about a grain in the smallest
+// rimfires to a few hundred in the largest rifles. The bullet weights are the load
+// editor's. Inside these ranges every step of the arithmetic stays far from the limits
+// of the numbers.
+struct DecimalRange {
+    double low;
+    double high;
+};
+constexpr DecimalRange kGunWeight{0.1, 500};
+constexpr DecimalRange kPowderCharge{0.1, 2000};
+
 } // namespace
 
 TfrmGunRecoil::TfrmGunRecoil(QWidget* parent)
@@ -28,6 +43,7 @@ TfrmGunRecoil::TfrmGunRecoil(QWidget* parent)
     setObjectName(QStringLiteral("frmGunRecoil"));
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    energy = new CalculatorResult(this, nullptr, {ui->lblFreeRecoilEnergy});
 
     connectGuarded(ui->cmdCalculateRecoil, &QPushButton::clicked, this,
                    &TfrmGunRecoil::cmdCalculateRecoilClick);
@@ -65,13 +81,18 @@ void TfrmGunRecoil::rejectField(QLineEdit* field, const QString& message) {
 }
 
 void TfrmGunRecoil::cmdCalculateRecoilClick() {
+    energy->withdraw();
     // An empty text counts as 0. A weight or charge below 0 would give a negative
-    // energy and a gun weight of 0 divides by zero: both are refused like 0.
+    // energy and a gun weight of 0 divides by zero: both are refused like 0. A value
+    // above 0 outside its range gets the message that gives the range.
     const auto decimal = [](const QString& text) {
         return text.isEmpty() ? 0 : textnum::toFloat(text);
     };
     const auto whole = [](const QString& text) {
         return text.isEmpty() ? 0 : textnum::toInt(text);
+    };
+    const auto outside = [](double value, double low, double high) {
+        return value < low || value > high;
     };
 
     const double gunWeight = decimal(ui->txtGunWeight->text());
@@ -79,9 +100,24 @@ void TfrmGunRecoil::cmdCalculateRecoilClick() {
         rejectField(ui->txtGunWeight, QStringLiteral("Enter Rifle/Pistol weight in pounds (lbs)"));
         return;
     }
+    if (outside(gunWeight, kGunWeight.low, kGunWeight.high)) {
+        rejectField(
+            ui->txtGunWeight,
+            QStringLiteral("Enter Rifle/Pistol weight between %1 and %2 lbs")
+                .arg(textnum::toText(D(kGunWeight.low)), textnum::toText(D(kGunWeight.high))));
+        return;
+    }
     const std::int32_t bulletWeight = whole(ui->txtBulletWeight->text());
     if (bulletWeight <= 0) {
         rejectField(ui->txtBulletWeight, QStringLiteral("Enter Bullet Weight in grains"));
+        return;
+    }
+    if (outside(bulletWeight, TfrmAddEditLoad::kMinBulletWeight,
+                TfrmAddEditLoad::kMaxBulletWeight)) {
+        rejectField(ui->txtBulletWeight,
+                    QStringLiteral("Enter Bullet Weight between %1 and %2 grains")
+                        .arg(textnum::toText(I(TfrmAddEditLoad::kMinBulletWeight)),
+                             textnum::toText(I(TfrmAddEditLoad::kMaxBulletWeight))));
         return;
     }
     const std::int32_t velocity = whole(ui->txtMuzzleVelocity->text());
@@ -96,10 +132,18 @@ void TfrmGunRecoil::cmdCalculateRecoilClick() {
         rejectField(ui->txtPowderCharge, QStringLiteral("Enter Powder charge in grains"));
         return;
     }
+    if (outside(charge, kPowderCharge.low, kPowderCharge.high)) {
+        rejectField(ui->txtPowderCharge,
+                    QStringLiteral("Enter Powder charge between %1 and %2 grains")
+                        .arg(textnum::toText(D(kPowderCharge.low)),
+                             textnum::toText(D(kPowderCharge.high))));
+        return;
+    }
 
     const FreeRecoil recoil = freeRecoil(D(gunWeight), bulletWeight, velocity, D(charge));
     EG = textnum::format(recoil.energy, textnum::Pattern::Fixed2);
     ui->lblFreeRecoilEnergy->setText(EG + QStringLiteral(" ft.lbs."));
+    energy->present();
 }
 
 void TfrmGunRecoil::btnCloseClick() {

@@ -4,7 +4,8 @@
 //
 //   FormShow: main window's four fields --> edits --> computed at once (unless the
 //             load is a factory load without a charge)
-//   Calculate: checks --> FreeRecoil --> lblFreeRecoilEnergy
+//   Calculate: checks --> FreeRecoil --> lblFreeRecoilEnergy (a refused entry
+//              withdraws it)
 
 #include "CalculatorWindow.h"
 
@@ -15,6 +16,7 @@
 namespace Ui {
 class TfrmGunRecoil;
 }
+class CalculatorResult;
 class QLineEdit;
 
 class TfrmGunRecoil : public CalculatorWindow {
@@ -40,4 +42,6 @@ private:
     void rejectField(QLineEdit* field, const QString& message);
 
     std::unique_ptr<Ui::TfrmGunRecoil> ui;
+    // The energy label, owned by the window.
+    CalculatorResult* energy = nullptr;
 };

@@ -73,8 +73,11 @@ std::optional<ChronoReading> checkedReading(Ui::TfrmMVCalculations& form) {
     if (reading.velocity < kVelocityBox.low || reading.velocity > kVelocityBox.high)
         return refuse(form.txtInstrumentalVelocity,
                       "Enter Muzzle Velocity between 300 and 4500 fps");
+    // Below the load's lowest coefficient the correction grows without bound (and
+    // below 0 it turns negative): no velocity a load can have comes out.
     reading.coefficient = number(form.txtBallisticCoefficient);
-    if (reading.coefficient == 0 || reading.coefficient > 9.999)
+    if (reading.coefficient < TfrmAddEditLoad::kMinBallisticCoefficient ||
+        reading.coefficient > 9.999)
         return refuse(form.txtBallisticCoefficient, "Enter valid Ballistic Coefficient!");
     reading.spacing = number(form.txtChronoScreenSpacing);
     if (reading.spacing < 0.1 || reading.spacing > 30)
@@ -140,8 +143,17 @@ void TfrmMVCalculations::cmdCalculateClick() {
     const std::optional<ChronoReading> reading = checkedReading(*ui);
     if (!reading)
         return;
-    const Number velocity = trueMuzzleVelocity(*reading, store().vAltitude.num());
-    Vm = Tagged::text(textnum::format(velocity, textnum::Pattern::Whole));
+    const QString velocity = textnum::format(trueMuzzleVelocity(*reading, store().vAltitude.num()),
+                                             textnum::Pattern::Whole);
+    // The result is for the load editor: one it would refuse is no result.
+    if (!wholeNumberAccepted(velocity, kMinMuzzleVelocity, kMaxMuzzleVelocity)) {
+        uiService().showMessage(
+            QStringLiteral("True Muzzle Velocity of %1fps is out of range! (Between %2-%3fps)")
+                .arg(velocity, textnum::toText(I(kMinMuzzleVelocity)),
+                     textnum::toText(I(kMaxMuzzleVelocity))));
+        return;
+    }
+    Vm = Tagged::text(velocity);
     ui->lblResult->setText(QStringLiteral("True Muzzle Velocity: ") + Vm.str() +
                            QStringLiteral("fps"));
     trueVelocity->present();

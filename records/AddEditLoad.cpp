@@ -149,7 +149,17 @@ void TfrmAddEditLoad::CheckValues() {
                                               "(Between 300-4500fps)"));
     const double coefficient = textnum::toFloat(ui->txtBC->text());
     if (coefficient < kMinBallisticCoefficient || coefficient > kMaxBallisticCoefficient)
-        rejectEntry(ui->txtBC, QStringLiteral("Ballistic Coefficient invalid or out of range!"));
+        rejectEntry(ui->txtBC, ballisticCoefficientRefusal());
+}
+
+bool TfrmAddEditLoad::acceptsBallisticCoefficient(const QString& text) {
+    return decimalAccepted(text, kMinBallisticCoefficient, kMaxBallisticCoefficient);
+}
+
+QString TfrmAddEditLoad::ballisticCoefficientRefusal() {
+    return QStringLiteral("Ballistic Coefficient invalid or out of range! (Between %1-%2)")
+        .arg(textnum::toText(D(kMinBallisticCoefficient)),
+             textnum::toText(D(kMaxBallisticCoefficient)));
 }
 
 void TfrmAddEditLoad::btnSaveLoadClick() {

@@ -40,6 +40,10 @@ public:
     static constexpr std::int32_t kMaxMuzzleVelocity = ::kMaxMuzzleVelocity;
     static constexpr double kMinBallisticCoefficient = 0.001;
     static constexpr double kMaxBallisticCoefficient = 2;
+    // The coefficient check, for the calculators that write txtBC as well: whether a
+    // number text passes it, and the message that refuses one.
+    static bool acceptsBallisticCoefficient(const QString& text);
+    static QString ballisticCoefficientRefusal();
     void btnCancelAEClick();
     void btnPrintNowClick();
     void btnSearchABDBClick();

@@ -214,6 +214,48 @@ TEST_P(StaleConversions, AreWithdrawnAndApplyNothing) {
 INSTANTIATE_TEST_SUITE_P(Entries, StaleConversions, ::testing::ValuesIn(kStaleConversions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// USE BC hands the load editor only a coefficient it would save: within 0.001 and 2,
+// compared as the three-decimal text the editor gets.
+struct UseCase {
+    const char* name;
+    const char* coefficient;
+    const char* to;
+    const char* applied; // the editor's txtBC afterwards; "" when refused
+};
+
+const UseCase kUseCases[] = {
+    {"Lowest", "0.001", "G1", "0.001"},
+    {"Highest", "2", "G1", "2.000"},
+    {"RoundedToTheHighest", "2.0004", "G1", "2.000"},
+    {"AboveHighest", "2.001", "G1", ""},
+    {"TenInG1IsAlmostFiveInG7", "10", "G7", ""},
+    {"Huge", "1e10", "G1", ""},
+};
+
+class UseBC : public BCWindow, public ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(UseBC, WritesOnlyWhatTheLoadEditorTakes) {
+    const UseCase& c = GetParam();
+    convert(c.coefficient, "2800", "G1", c.to);
+    ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    click(bcWindow, "btnUseBC");
+    if (*c.applied) {
+        EXPECT_EQ(text(loadEditor, "txtBC"), QLatin1String(c.applied));
+        EXPECT_EQ(selected(loadEditor, "cmbDragF"), QLatin1String(c.to));
+        EXPECT_FALSE(bcWindow.isVisible());
+        return;
+    }
+    EXPECT_EQ(fake.messages,
+              QStringList{"Ballistic Coefficient invalid or out of range! (Between 0.001-2)"});
+    EXPECT_EQ(text(loadEditor, "txtBC"), "0.462");
+    EXPECT_EQ(selected(loadEditor, "cmbDragF"), "G1");
+    EXPECT_TRUE(bcWindow.isVisible());
+    EXPECT_EQ(focusName(bcWindow), "txtBCtoConvert");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UseBC, ::testing::ValuesIn(kUseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BCWindow, AResultOfAnEarlierShowingCannotBeApplied) {
     convert("0.450", "2800", "G1", "G7");
     bcWindow.hide();

@@ -97,15 +97,16 @@ struct RefusedCase {
 
 class Refused : public ClicksToZeroTest, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(Refused, ShowsItsMessageAndKeepsTheResults) {
+// The clicks on screen belong to the last entries: a refused one withdraws them.
+TEST_P(Refused, ShowsItsMessageAndWithdrawsTheResults) {
     const RefusedCase& c = GetParam();
     open();
     getClicks(QStringLiteral("2.3"), QStringLiteral("1.5"));
-    const QString before = results();
+    ASSERT_EQ(results(), QStringLiteral("Elevation: 9|Windage: 6"));
     distance().setValue(c.distance);
     getClicks(QLatin1String(c.elevation), QLatin1String(c.windage));
     EXPECT_EQ(fake.messages, QStringList{QLatin1String(c.message)});
-    EXPECT_EQ(results(), before);
+    EXPECT_EQ(results(), QStringLiteral("|"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +115,62 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoElevation", "", "1.5", 100, "Enter Elevation amount in inches"},
         RefusedCase{"NoWindage", "2.3", "", 100, "Enter Windage amount in inches"},
         RefusedCase{"DistanceZero", "2.3", "1.5", 0, "Enter Distance To Target greater than 0"},
-        RefusedCase{"NoNumber", "2,3", "1.5", 100, "'2,3' is not a valid floating point value"}),
+        RefusedCase{"NoNumber", "2,3", "1.5", 100, "'2,3' is not a valid floating point value"},
+        RefusedCase{"NoNumberAtAll", "2.3", "abc", 100,
+                    "'abc' is not a valid floating point value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each offset is checked against its range before any arithmetic, so that no offset
+// makes more clicks than a whole number holds.
+struct OffsetCase {
+    const char* name;
+    const char* elevation;
+    const char* windage;
+    int distance;
+    const char* message; // "" when accepted
+    const char* focus;
+    const char* results; // when accepted
+};
+
+constexpr const char* kElevationRange = "Enter Elevation amount between -1000 and 1000 inches";
+constexpr const char* kWindageRange = "Enter Windage amount between -1000 and 1000 inches";
+
+class OffsetRange : public ClicksToZeroTest, public ::testing::WithParamInterface<OffsetCase> {};
+
+TEST_P(OffsetRange, IsCheckedBeforeTheClicks) {
+    const OffsetCase& c = GetParam();
+    open();
+    distance().setValue(c.distance);
+    getClicks(QLatin1String(c.elevation), QLatin1String(c.windage));
+    if (!*c.message) {
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+        EXPECT_EQ(results(), QLatin1String(c.results));
+        return;
+    }
+    EXPECT_EQ(fake.messages, QStringList{QLatin1String(c.message)});
+    EXPECT_TRUE(edit(window, c.focus).hasFocus());
+    EXPECT_EQ(results(), QStringLiteral("|"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClicksToZero, OffsetRange,
+    ::testing::Values(
+        OffsetCase{"Highest", "1000", "-1000", 5, "", "", "Elevation: 76923|Windage: -76923"},
+        OffsetCase{"ElevationAbove", "1000.0001", "0", 5, kElevationRange, "nmbElevation", ""},
+        OffsetCase{"ElevationBelow", "-1000.0001", "0", 5, kElevationRange, "nmbElevation", ""},
+        OffsetCase{"WindageAbove", "0", "1000.0001", 5, kWindageRange, "nmbWindage", ""},
+        OffsetCase{"WindageBelow", "0", "-1000.0001", 5, kWindageRange, "nmbWindage", ""},
+        OffsetCase{"ElevationHuge", "1e10", "0", 100, kElevationRange, "nmbElevation", ""},
+        OffsetCase{"ElevationHugest", "1e300", "0", 100, kElevationRange, "nmbElevation", ""},
+        OffsetCase{"ElevationHugeNegative", "-1e300", "0", 100, kElevationRange, "nmbElevation",
+                   ""},
+        OffsetCase{"WindageHuge", "0", "1e10", 100, kWindageRange, "nmbWindage", ""},
+        OffsetCase{"WindageHugest", "0", "1e300", 100, kWindageRange, "nmbWindage", ""},
+        OffsetCase{"WindageHugeNegative", "0", "-1e300", 100, kWindageRange, "nmbWindage", ""},
+        OffsetCase{"ElevationHugeAtFive", "99999999999", "0", 5, kElevationRange, "nmbElevation",
+                   ""},
+        OffsetCase{"BothOutsideNamesElevation", "1e10", "1e10", 100, kElevationRange,
+                   "nmbElevation", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClicksToZeroTest, ADistanceOf0PutsTheFocusOnTheDistance) {

@@ -120,7 +120,7 @@ const ReadingCheck kReadingChecks[] = {
     {"CoefficientZero", "2800", "0", "0.3", "10", kCoefficient, "txtBallisticCoefficient"},
     {"CoefficientTen", "2800", "10", "0.3", "10", kCoefficient, "txtBallisticCoefficient"},
     {"CoefficientHighest", "2800", "9.999", "0.3", "10", "", ""},
-    {"CoefficientNegativePasses", "2800", "-0.5", "0.3", "10", "", ""},
+    {"CoefficientNegative", "2800", "-0.5", "0.3", "10", kCoefficient, "txtBallisticCoefficient"},
     {"SpacingEmpty", "2800", "0.5", "", "10", kSpacing, "txtChronoScreenSpacing"},
     {"SpacingBelow", "2800", "0.5", "0.05", "10", kSpacing, "txtChronoScreenSpacing"},
     {"SpacingHighest", "2800", "0.5", "30", "10", "", ""},
@@ -155,6 +155,55 @@ TEST_P(ReadingChecks, RefuseInTheirOrderOrCalculate) {
 INSTANTIATE_TEST_SUITE_P(Entries, ReadingChecks, ::testing::ValuesIn(kReadingChecks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The result goes into the load editor: a coefficient below the load's lowest, or a
+// velocity the editor would refuse, gives none, and Apply writes nothing. Feet, and
+// screens 0.3 apart.
+struct LoadLimit {
+    const char* name;
+    const char* velocity;
+    const char* coefficient;
+    const char* distance;
+    const char* message; // "" when accepted
+    const char* result;  // lblResult when accepted
+};
+
+const LoadLimit kLoadLimits[] = {
+    {"CoefficientLowest", "300", "0.001", "10", "", "True Muzzle Velocity: 428fps"},
+    {"CoefficientBelowLowest", "300", "0.000999", "10", kCoefficient, ""},
+    {"CoefficientMinusAThousandth", "2800", "-0.001", "10", kCoefficient, ""},
+    {"CoefficientMinusATenThousandth", "2800", "-0.0001", "10", kCoefficient, ""},
+    {"CoefficientATenThousandth", "2800", "0.0001", "10", kCoefficient, ""},
+    {"CoefficientTiny", "2800", "1e-9", "10", kCoefficient, ""},
+    {"CoefficientTiniest", "2800", "1e-300", "10", kCoefficient, ""},
+    {"CoefficientHugeNegative", "2800", "-1e300", "10", kCoefficient, ""},
+    {"CoefficientHuge", "2800", "1e10", "10", kCoefficient, ""},
+    {"CoefficientHugest", "2800", "1e308", "10", kCoefficient, ""},
+    {"VelocityHighest", "4499", "0.309", "1", "", "True Muzzle Velocity: 4500fps"},
+    {"VelocityAboveHighest", "4499", "0.308", "1",
+     "True Muzzle Velocity of 4501fps is out of range! (Between 300-4500fps)", ""},
+    {"VelocityOfTheLowestCoefficient", "2800", "0.001", "10",
+     "True Muzzle Velocity of 5952fps is out of range! (Between 300-4500fps)", ""},
+};
+
+class LoadLimits : public MVWindow, public ::testing::WithParamInterface<LoadLimit> {};
+
+TEST_P(LoadLimits, GiveAVelocityTheLoadEditorTakesOrNone) {
+    const LoadLimit& c = GetParam();
+    reading(c.velocity, c.coefficient, "0.3", c.distance);
+    click(mvWindow, "cmdCalculate");
+    EXPECT_EQ(fake.messages, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    EXPECT_EQ(text(mvWindow, "lblResult"), QLatin1String(c.result));
+    EXPECT_EQ(isEnabled(mvWindow, "cmdApplyToMain"), !*c.message);
+    if (*c.message) {
+        static_cast<TfrmMVCalculations&>(mvWindow).cmdApplyToMainClick();
+        EXPECT_EQ(text(loadEditor, "txtMV"), "2650");
+        EXPECT_TRUE(mvWindow.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, LoadLimits, ::testing::ValuesIn(kLoadLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A result belongs to the entries on screen: one the next calculation refuses, or any
 // change of an entry, withdraws it, and Apply then writes nothing.
 class MVWindowStale : public MVWindow, public ::testing::WithParamInterface<StaleResult> {
@@ -183,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StaleResult{"VelocityBelowLimit", "txtInstrumentalVelocity", "200", true, kVelocity},
         StaleResult{"CoefficientZero", "txtBallisticCoefficient", "0", true, kCoefficient},
+        StaleResult{"VelocityBeyondTheLoads", "txtBallisticCoefficient", "0.001", true,
+                    "True Muzzle Velocity of 5690fps is out of range! (Between 300-4500fps)"},
         StaleResult{"SpacingNotANumber", "txtChronoScreenSpacing", "abc", true,
                     "'abc' is not a valid floating point value"},
         StaleResult{"VelocityEdited", "txtInstrumentalVelocity", "2800", false, ""},

@@ -48,7 +48,8 @@ const QString kWeightRange =
     QStringLiteral("Bullet Weight entered invalid or out of range! (Between 5-2000gr)");
 const QString kVelocityRange =
     QStringLiteral("Muzzle Velocity entered invalid or out of range! (Between 300-4500fps)");
-const QString kCoefficientRange = QStringLiteral("Ballistic Coefficient invalid or out of range!");
+const QString kCoefficientRange =
+    QStringLiteral("Ballistic Coefficient invalid or out of range! (Between 0.001-2)");
 
 struct CheckCase {
     const char* name;
