@@ -237,6 +237,51 @@ TEST_F(MainCalculation, DecimalTemperatureLeavesTheFirstInputUnchanged) {
     EXPECT_EQ(text("lblShowVel"), QString());
 }
 
+// Each refusal of the engine, whatever the ranges, takes the shot before away; the
+// range caption stays as it was.
+TEST_F(MainCalculation, EngineErrorWithdrawsTheResults) {
+    struct Case {
+        const char* velocity;
+        const char* coefficient;
+        const char* target;
+        const char* zero;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {"0", "0.462", "500", "100", "The muzzle velocity must be greater than 0."},
+        {"-100", "0.462", "500", "100", "The muzzle velocity must be greater than 0."},
+        {"2650", "0", "500", "100", "The ballistic coefficient must be greater than 0"},
+        {"300", "0.05", "2500", "100", "Out of range: the bullet cannot reach this range"},
+        {"300", "0.05", "100", "2500", "Out of range: the bullet cannot reach the zero range"},
+    };
+    showMainWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageStart);
+        AppFixture::setText("txtmuzzlevelocity", QStringLiteral("2650"));
+        AppFixture::setText("txtballisticcoefficient", QStringLiteral("0.462"));
+        AppFixture::setText("txtTargetRange", QStringLiteral("1000"));
+        AppFixture::setText("txtZeroRange", QStringLiteral("100"));
+        main.btnQuarnClick();
+        ASSERT_EQ(text("lblShowVel"), QStringLiteral("1166"));
+        const QString atRange = text("lblAtWhatRange");
+
+        fake.messages.clear();
+        setText("txtmuzzlevelocity", QString::fromLatin1(c.velocity));
+        setText("txtballisticcoefficient", QString::fromLatin1(c.coefficient));
+        setText("txtTargetRange", QString::fromLatin1(c.target));
+        setText("txtZeroRange", QString::fromLatin1(c.zero));
+        control<QPushButton>(main, "btnQuarn")->click();
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String(c.messageStart)))
+            << fake.messages[0].toStdString();
+        EXPECT_EQ(figures(), QStringList(4, QString()));
+        EXPECT_EQ(text("lblSetSights"), QString());
+        EXPECT_EQ(text("lblElevCorrection"), QString());
+        EXPECT_EQ(text("lblAtWhatRange"), atRange);
+        EXPECT_EQ(control<QLineEdit>(main, "txtTargetRange")->selectedText(), QString());
+    }
+}
+
 // What the main window shows of its last shot: every figure, the sentence, and each
 // part of the target picture that is shown, with its text.
 class ShotOnScreen : public MainCalculation {
