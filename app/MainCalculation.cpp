@@ -18,11 +18,19 @@ void TfrmMainWindow::btnQuarnClick() {
     if (!validateRanges())
         return;
     enableAfterValidation();
-    readInputs();
-    // Nothing on the screen changes before both engine calls have succeeded.
-    ballistics::calculateWithElevation(textnum::toInt(ui->txtTargetRange->text()));
-    storeDisplayTexts();
-    showResults();
+    // Every failure past the range checks ends here, whatever refused: an input that is
+    // not a number, the engine's limits, a range the bullet cannot reach. The fields may
+    // already hold another load (My Loads, the optimiser), so no figure of the shot
+    // before may stay under it.
+    try {
+        readInputs();
+        ballistics::calculateWithElevation(textnum::toInt(ui->txtTargetRange->text()));
+        storeDisplayTexts();
+        showResults();
+    } catch (...) {
+        withdrawShot();
+        throw;
+    }
 }
 
 bool TfrmMainWindow::validateRanges() {
@@ -123,6 +131,17 @@ void TfrmMainWindow::showResults() {
     if (st.iSightsLocked == 1)
         return; // the lock-in sentence stays
     showSightSentence();
+}
+
+// The range caption and a lock-in sentence stay: they name the range asked for and the
+// sighting kept, not a figure of the failed shot.
+void TfrmMainWindow::withdrawShot() {
+    for (QLabel* figure : {ui->lblShowVel, ui->lblShowEnergy, ui->lblShowDrift, ui->lblShowLead})
+        figure->clear();
+    withdrawTargetPicture();
+    sLastPathText.clear();
+    if (store().iSightsLocked != 1)
+        ui->lblSetSights->clear();
 }
 
 void TfrmMainWindow::showSightSentence() {

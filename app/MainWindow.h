@@ -210,6 +210,11 @@ private:
     void storeDisplayTexts();
     void showResults();
     void showSightSentence();
+    // A calculation that failed after the range checks: its figures, sight sentence,
+    // corrections and marker go, so that nothing of an earlier shot stays on screen.
+    void withdrawShot();
+    // The marker, the path box, the off-target note and both correction labels.
+    void withdrawTargetPicture();
 
     void setCorrectionUnit(CorrectionUnit unit);
     // The flags and check marks of the unit, without a calculation.

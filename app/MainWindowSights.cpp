@@ -75,8 +75,11 @@ void TfrmMainWindow::switchLockInOn() {
 
     st.sSavedSightsText = ui->lblSetSights->text();
     ui->lblSetSights->clear();
-    ui->lblSetSights->setText(lockInSentence(sLastPathText, st.sHighLow, ui->txtTargetRange->text(),
-                                             ui->txtZeroRange->text(), st.sRangeUnitName));
+    // After a calculation that failed there is no path to lock in.
+    if (!sLastPathText.isEmpty())
+        ui->lblSetSights->setText(lockInSentence(sLastPathText, st.sHighLow,
+                                                 ui->txtTargetRange->text(),
+                                                 ui->txtZeroRange->text(), st.sRangeUnitName));
 
     st.sSavedTargetRangeText = ui->txtTargetRange->text();
     ui->txtTargetRange->setText(ui->txtZeroRange->text());

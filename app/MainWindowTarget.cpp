@@ -142,6 +142,18 @@ void TfrmMainWindow::ShotPosition() {
     ShowShotOnTarget();
 }
 
+// Each calculation that succeeds shows again what its shot needs.
+void TfrmMainWindow::withdrawTargetPicture() {
+    ui->imgTargetMain->setMarkerVisible(shpBullet, false);
+    ui->Shot1->hide();
+    ui->Shot1->clear();
+    ui->lblShotOffTarget->hide();
+    for (QLabel* correction : {ui->lblElevCorrection, ui->lblWDcorrection}) {
+        correction->hide();
+        correction->clear();
+    }
+}
+
 void TfrmMainWindow::showPathText(const QString& text) {
     ui->Shot1->setText(text);
     ui->Shot1->setCursorPosition(0);
@@ -223,12 +235,8 @@ void TfrmMainWindow::mnuShowWindDriftClick() {
     // Only the calculation below fills the display in its new form. When it refuses an
     // entry (a wind speed beyond the engine's limit, a range), no marker, drift figure or
     // correction of the shot before may stand in it, nor both correction labels at once.
-    ui->imgTargetMain->setMarkerVisible(shpBullet, false);
-    ui->Shot1->hide();
-    ui->lblShotOffTarget->hide();
+    withdrawTargetPicture();
     ui->lblShowDrift->clear();
-    ui->lblWDcorrection->hide();
-    ui->lblElevCorrection->hide();
 
     if (on) {
         ui->ImageCWRL->show();

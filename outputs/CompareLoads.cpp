@@ -492,10 +492,10 @@ void TfrmCompareLoads::takeLoadPick(const ComparedLoadPick& pick) {
     take(s.description, pick.description);
     take(s.weight, pick.bulletWeight);
     take(s.coefficient, pick.ballisticCoefficient);
-    // A load without a velocity (a library bullet or muzzle-loader projectile) leaves
-    // none: the slot's earlier velocity belongs to another load, and the comparison
-    // asks for one rather than fly this load with it.
-    s.velocity->setText(pick.muzzleVelocity);
+    // A library bullet or muzzle-loader projectile has no factory velocity: the slot
+    // keeps the one it has, as a shooter who tries another bullet over a chronographed
+    // load would (an empty slot still gets the comparison's velocity message).
+    take(s.velocity, pick.muzzleVelocity);
     if (const int index = dragTableIndex(pick.dragTable); index >= 0)
         s.dragTable->setCurrentIndex(index);
 }

@@ -79,8 +79,8 @@ public:
     void Open(const QString& path);
 
     // A load handed over by My Loads or the library search: each field it brings
-    // replaces the slot's, an empty one leaves the slot's as it is, except the
-    // velocity, which is always the load's own, empty when it has none.
+    // replaces the slot's, an empty one (a library bullet's velocity) leaves the
+    // slot's as it is.
     void takeLoadPick(const ComparedLoadPick& pick);
     // The atmosphere dialog applied new conditions: while the window is shown, the
     // comparison runs again and the wind display follows.

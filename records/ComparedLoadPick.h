@@ -2,8 +2,8 @@
 // A load handed to a slot of the load comparison (outputs/, above the record windows):
 // My Loads' LOAD A/B/C and the library search in its compare-pick mode announce one,
 // and program/ passes it on to the comparison. An empty field leaves that field of the
-// slot as it is (a library row names no drag table), but for the velocity: bullets and
-// muzzle-loader projectiles carry none, and the slot's earlier one belongs to another load.
+// slot as it is: a library row names no drag table, and bullets and muzzle-loader
+// projectiles carry no factory velocity.
 
 #include <QString>
 

@@ -3,8 +3,10 @@
 
 #include "Errors.h"
 #include "ShotStore.h"
+#include "TargetPicture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -192,32 +194,37 @@ TEST_F(MainCalculation, MenusComeBackOnTheNextRunThatPasses) {
     EXPECT_TRUE(menusEnabled());
 }
 
+// A range or angle that is not a whole number is refused by the range checks and leaves
+// the shot on screen; a load field that is not a number fails the calculation itself,
+// which takes the shot's figures away.
 TEST_F(MainCalculation, NonNumericTextsStopWithTheConversionMessage) {
     struct Case {
         const char* field;
         const char* text;
         const char* message;
+        bool withdrawn;
     };
     const Case cases[] = {
-        {"txtTargetRange", "abc", "'abc' is not a valid integer value"},
-        {"txtFiringAngle", "1.5", "'1.5' is not a valid integer value"},
-        {"txtmuzzlevelocity", "", "'' is not a valid integer value"},
-        {"txtballisticcoefficient", "0,462", "'0,462' is not a valid floating point value"},
+        {"txtTargetRange", "abc", "'abc' is not a valid integer value", false},
+        {"txtFiringAngle", "1.5", "'1.5' is not a valid integer value", false},
+        {"txtmuzzlevelocity", "", "'' is not a valid integer value", true},
+        {"txtballisticcoefficient", "0,462", "'0,462' is not a valid floating point value", true},
     };
-    main.btnQuarnClick();
-    const QStringList before = figures();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
+        AppFixture::setText("txtTargetRange", QStringLiteral("1000"));
+        AppFixture::setText("txtFiringAngle", QStringLiteral("0"));
+        AppFixture::setText("txtmuzzlevelocity", QStringLiteral("2650"));
+        AppFixture::setText("txtballisticcoefficient", QStringLiteral("0.462"));
+        main.btnQuarnClick();
+        const QStringList before = figures();
+        ASSERT_EQ(before[0], QStringLiteral("1166"));
         setText(c.field, QString::fromLatin1(c.text));
         fake.messages.clear();
         control<QPushButton>(main, "btnQuarn")->click(); // through the guard, as a user's click
         EXPECT_EQ(fake.messages, QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(menusEnabled()); // a conversion failure leaves the menus alone
-        EXPECT_EQ(figures(), before);
-        AppFixture::setText("txtTargetRange", QStringLiteral("1000"));
-        AppFixture::setText("txtFiringAngle", QStringLiteral("0"));
-        AppFixture::setText("txtmuzzlevelocity", QStringLiteral("2650"));
-        AppFixture::setText("txtballisticcoefficient", QStringLiteral("0.462"));
+        EXPECT_EQ(figures(), c.withdrawn ? QStringList(4, QString()) : before);
     }
 }
 
@@ -227,10 +234,12 @@ TEST_F(MainCalculation, DecimalTemperatureLeavesTheFirstInputUnchanged) {
     control<QPushButton>(main, "btnQuarn")->click();
     EXPECT_EQ(fake.messages, QStringList{QStringLiteral("'59.5' is not a valid integer value")});
     EXPECT_EQ(store().vTemperature.num().intValue(), 40);
-    EXPECT_EQ(text("lblShowVel"), QStringLiteral("0"));
+    EXPECT_EQ(text("lblShowVel"), QString());
 }
 
-TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
+// Each refusal of the engine, whatever the ranges, takes the shot before away; the
+// range caption stays as it was.
+TEST_F(MainCalculation, EngineErrorWithdrawsTheResults) {
     struct Case {
         const char* velocity;
         const char* coefficient;
@@ -246,14 +255,16 @@ TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
         {"300", "0.05", "100", "2500", "Out of range: the bullet cannot reach the zero range"},
     };
     showMainWindow();
-    main.btnQuarnClick();
-    const QStringList before = figures();
-    const QString sentence = text("lblSetSights");
-    const QString correction = text("lblElevCorrection");
-    const QString atRange = text("lblAtWhatRange");
-
     for (const Case& c : cases) {
         SCOPED_TRACE(c.messageStart);
+        AppFixture::setText("txtmuzzlevelocity", QStringLiteral("2650"));
+        AppFixture::setText("txtballisticcoefficient", QStringLiteral("0.462"));
+        AppFixture::setText("txtTargetRange", QStringLiteral("1000"));
+        AppFixture::setText("txtZeroRange", QStringLiteral("100"));
+        main.btnQuarnClick();
+        ASSERT_EQ(text("lblShowVel"), QStringLiteral("1166"));
+        const QString atRange = text("lblAtWhatRange");
+
         fake.messages.clear();
         setText("txtmuzzlevelocity", QString::fromLatin1(c.velocity));
         setText("txtballisticcoefficient", QString::fromLatin1(c.coefficient));
@@ -263,12 +274,141 @@ TEST_F(MainCalculation, EngineErrorLeavesTheResultsAsTheyWere) {
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String(c.messageStart)))
             << fake.messages[0].toStdString();
-        EXPECT_EQ(figures(), before);
-        EXPECT_EQ(text("lblSetSights"), sentence);
-        EXPECT_EQ(text("lblElevCorrection"), correction);
+        EXPECT_EQ(figures(), QStringList(4, QString()));
+        EXPECT_EQ(text("lblSetSights"), QString());
+        EXPECT_EQ(text("lblElevCorrection"), QString());
         EXPECT_EQ(text("lblAtWhatRange"), atRange);
         EXPECT_EQ(control<QLineEdit>(main, "txtTargetRange")->selectedText(), QString());
     }
+}
+
+// What the main window shows of its last shot: every figure, the sentence, and each
+// part of the target picture that is shown, with its text.
+class ShotOnScreen : public MainCalculation {
+protected:
+    QStringList shotOnScreen() const {
+        QStringList shown;
+        for (const char* name :
+             {"lblShowVel", "lblShowEnergy", "lblShowDrift", "lblShowLead", "lblSetSights"})
+            shown << QLatin1String(name) + QLatin1Char('=') + text(name);
+        for (const char* name : {"lblElevCorrection", "lblWDcorrection", "lblShotOffTarget"}) {
+            const QLabel* label = control<QLabel>(main, name);
+            shown << QLatin1String(name) + QLatin1Char('=') +
+                         (label->isHidden() ? QString() : label->text());
+        }
+        const QLineEdit* pathBox = control<QLineEdit>(main, "Shot1");
+        shown << QStringLiteral("Shot1=") + (pathBox->isHidden() ? QString() : pathBox->text());
+        const bool marker =
+            control<TargetPicture>(main, "imgTargetMain")->isMarkerVisible(main.shpBullet);
+        shown << QStringLiteral("marker=") + (marker ? QStringLiteral("shown") : QString());
+        return shown;
+    }
+    // The same list with nothing shown but, while sights are locked, the lock-in sentence.
+    QStringList nothingShown(const QString& sentence) const {
+        QStringList shown = shotOnScreen();
+        for (QString& entry : shown)
+            entry.truncate(entry.indexOf(QLatin1Char('=')) + 1);
+        shown[4] += sentence;
+        return shown;
+    }
+};
+
+// How the last shot was shown when a calculation fails.
+struct ShownShot {
+    const char* name;
+    const char* targetRange; // the zero stays at 100
+    bool driftDisplay;
+    bool locked;
+};
+
+class AFailedCalculation : public ShotOnScreen, public ::testing::WithParamInterface<ShownShot> {};
+
+// The fields may already hold another load when the calculation fails: no figure,
+// sentence, correction or marker of the shot before may stay under it. The range
+// caption stays, and while sights are locked so does the lock-in sentence. The next
+// calculation that succeeds shows the shot whole again.
+TEST_P(AFailedCalculation, LeavesNoFigureOfTheShotBefore) {
+    const ShownShot& shot = GetParam();
+    struct Failure {
+        const char* weight;
+        const char* velocity;
+        const char* coefficient;
+        const char* messageStart;
+    };
+    const Failure failures[] = {
+        {"5", "300", "0.001", "Out of range: the bullet cannot reach the zero range"},
+        {"168", "0", "0.462", "The muzzle velocity must be greater than 0."},
+        {"168", "2650", "0", "The ballistic coefficient must be greater than 0"},
+        {"168", "", "0.462", "'' is not a valid integer value"},
+    };
+    showMainWindow();
+    setAtmosphere("txtwindspeed", QStringLiteral("10"));
+    setAtmosphere("txtWindDirection", QStringLiteral("90"));
+    if (shot.driftDisplay)
+        control<QAction>(main, "mnuShowWindDrift")->trigger();
+    setText("txtTargetRange", QString::fromLatin1(shot.targetRange));
+    setText("txtZeroRange", QStringLiteral("100"));
+    main.btnQuarnClick();
+    if (shot.locked)
+        control<QCheckBox>(main, "chkAdjustSights")->setChecked(true);
+    ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join(QLatin1Char('|')).toStdString();
+    const QStringList shown = shotOnScreen();
+    const QString sentence = text("lblSetSights");
+    const QString atRange = text("lblAtWhatRange");
+
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.messageStart);
+        fake.messages.clear();
+        setText("txtbulletweight", QString::fromLatin1(f.weight));
+        setText("txtmuzzlevelocity", QString::fromLatin1(f.velocity));
+        setText("txtballisticcoefficient", QString::fromLatin1(f.coefficient));
+        control<QPushButton>(main, "btnQuarn")->click();
+        ASSERT_EQ(fake.messages.size(), 1);
+        EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String(f.messageStart)))
+            << fake.messages[0].toStdString();
+        EXPECT_EQ(shotOnScreen(), nothingShown(shot.locked ? sentence : QString()));
+        EXPECT_EQ(text("lblAtWhatRange"), atRange);
+
+        fake.messages.clear();
+        setText("txtbulletweight", QStringLiteral("168"));
+        setText("txtmuzzlevelocity", QStringLiteral("2650"));
+        setText("txtballisticcoefficient", QStringLiteral("0.462"));
+        control<QPushButton>(main, "btnQuarn")->click();
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+        EXPECT_EQ(shotOnScreen(), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, AFailedCalculation,
+                         ::testing::Values(ShownShot{"OnTarget", "100", false, false},
+                                           ShownShot{"OffTarget", "1000", false, false},
+                                           ShownShot{"WithDrift", "100", true, false},
+                                           ShownShot{"OffTargetWithDrift", "1000", true, false},
+                                           ShownShot{"Locked", "300", false, true},
+                                           ShownShot{"LockedWithDrift", "300", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The failing shot at the target range leaves no path to lock in: switching the lock
+// on then shows no sentence of the shot before.
+TEST_F(ShotOnScreen, LockingInAfterAFailedCalculationShowsNoPathOfTheShotBefore) {
+    setText("txtTargetRange", QStringLiteral("300"));
+    setText("txtZeroRange", QStringLiteral("100"));
+    main.btnQuarnClick();
+    ASSERT_FALSE(text("lblSetSights").isEmpty());
+    setText("txtTargetRange", QStringLiteral("2500"));
+    setText("txtmuzzlevelocity", QStringLiteral("300"));
+    setText("txtballisticcoefficient", QStringLiteral("0.05"));
+    control<QPushButton>(main, "btnQuarn")->click();
+    ASSERT_EQ(fake.messages.size(), 1);
+    ASSERT_TRUE(fake.messages[0].startsWith(
+        QLatin1String("Out of range: the bullet cannot reach this range")));
+
+    fake.messages.clear();
+    control<QCheckBox>(main, "chkAdjustSights")->setChecked(true); // at the zero range: it flies
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+    EXPECT_EQ(store().iSightsLocked, 1);
+    EXPECT_EQ(text("lblSetSights"), QString());
+    EXPECT_FALSE(text("lblShowVel").isEmpty());
 }
 
 TEST_F(MainCalculation, EqualRangeTextsGiveTheDash) {

@@ -828,28 +828,46 @@ TEST_F(ComparePick, TheLibrarySearchOpensInPickModeAndLeavesNoFlagBehind) {
     EXPECT_FALSE(store().bCompareLoadPick);
 }
 
-// A library row without a velocity (a muzzle-loader projectile) leaves the slot
-// without one, and the comparison asks for it instead of flying the load with the
-// velocity of the slot's earlier load.
-TEST_F(ComparePick, AMuzzleLoaderRowLeavesNoVelocityAndTheComparisonAsksForOne) {
+// A library row writes its velocity into the slot only when it has one (ammunition,
+// rimfire, shotgun); a muzzle-loader projectile or a bullet leaves the slot's own, the
+// chronographed velocity of the load it goes into. A slot that has none then is
+// still asked for one by the comparison.
+struct LibraryPickCase {
+    const char* name;
+    int searchType; // the search window's type list
+    const char* table;
+    const char* makerList;
+    const char* cartridgeList;
+    const char* cartridge;
+    const char* rowVelocity; // SQL
+    const char* slotVelocity;
+    const char* velocityAfter;
+    const char* message; // nullptr: the comparison runs
+};
+
+class LibraryPick : public ComparePick, public ::testing::WithParamInterface<LibraryPickCase> {};
+
+TEST_P(LibraryPick, ALibraryRowWritesTheVelocityOnlyWhenItHasOne) {
+    const LibraryPickCase& c = GetParam();
     QFile schema(TempDataFolder::sourcePath(QStringLiteral("data/abdb.sql")));
     ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-    folder.createDatabase(
-        QStringLiteral("abdb.sqlite"),
-        QString::fromUtf8(schema.readAll()) +
-            QStringLiteral("INSERT INTO muzzload VALUES ('Hornady', 'SST ML', 250, '50 Cal', "
-                           "0.197, NULL);"));
+    folder.createDatabase(QStringLiteral("abdb.sqlite"),
+                          QString::fromUtf8(schema.readAll()) +
+                              QStringLiteral("INSERT INTO %1 VALUES ('Hornady', 'Picked', 250, "
+                                             "'%2', 0.197, %3);")
+                                  .arg(QLatin1String(c.table), QLatin1String(c.cartridge),
+                                       QLatin1String(c.rowVelocity)));
     showCompare();
     ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
-    ASSERT_EQ(slotEdit("txtMuzzleVelocity%1", 0)->text(), QStringLiteral("2650"));
+    slotEdit("txtMuzzleVelocity%1", 0)->setText(QLatin1String(c.slotVelocity));
 
     QDialog& search = *windowRegistry().frmSearchABDB;
     bool ran = false;
     QTimer::singleShot(0, &search, [&] {
         ran = true;
-        control<QComboBox>(search, "cmbSearchType")->setCurrentIndex(3); // Muzzle Loader
-        for (const auto& [name, item] : {std::pair{"cmbManufacturerMuzzLoad", "Hornady"},
-                                         std::pair{"cmbCartridgeMuzzleloader", "50 Cal"}}) {
+        control<QComboBox>(search, "cmbSearchType")->setCurrentIndex(c.searchType);
+        for (const auto& [name, item] :
+             {std::pair{c.makerList, "Hornady"}, std::pair{c.cartridgeList, c.cartridge}}) {
             auto* list = control<QComboBox>(search, name);
             list->setCurrentIndex(list->findText(QLatin1String(item)));
             EXPECT_GE(list->currentIndex(), 0) << name;
@@ -863,17 +881,36 @@ TEST_F(ComparePick, AMuzzleLoaderRowLeavesNoVelocityAndTheComparisonAsksForOne) 
     });
     control<QAction>(compare, "mnuFindAmmo")->trigger();
     ASSERT_TRUE(ran);
-    EXPECT_EQ(slotEdit("lblTarget%1Info", 0)->text(), QStringLiteral("SST ML"));
+    EXPECT_EQ(slotEdit("lblTarget%1Info", 0)->text(), QStringLiteral("Picked"));
     EXPECT_EQ(slotEdit("txtBulletWeight%1", 0)->text(), QStringLiteral("250"));
     EXPECT_EQ(slotEdit("txtBallisticCoefficient%1", 0)->text(), QStringLiteral("0.197"));
-    EXPECT_TRUE(slotEdit("txtMuzzleVelocity%1", 0)->text().isEmpty());
+    EXPECT_EQ(slotEdit("txtMuzzleVelocity%1", 0)->text(), QLatin1String(c.velocityAfter));
 
     compareNow();
-    EXPECT_EQ(fake.messages, QStringList{QStringLiteral("Enter valid Muzzle Velocity for LOAD A")});
+    if (!c.message) {
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join('|').toStdString();
+        EXPECT_NE(gridRow(1), emptyRow());
+        return;
+    }
+    EXPECT_EQ(fake.messages, QStringList{QLatin1String(c.message)});
     EXPECT_EQ(compare.focusWidget()->objectName(), QStringLiteral("txtMuzzleVelocity1"));
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(gridRow(r), emptyRow()) << r;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LibraryPick,
+    ::testing::Values(LibraryPickCase{"MuzzleLoaderKeepsTheSlotsVelocity", 3, "muzzload",
+                                      "cmbManufacturerMuzzLoad", "cmbCartridgeMuzzleloader",
+                                      "50 Cal", "NULL", "2650", "2650", nullptr},
+                      LibraryPickCase{"MuzzleLoaderIntoASlotWithoutVelocityIsAskedForOne", 3,
+                                      "muzzload", "cmbManufacturerMuzzLoad",
+                                      "cmbCartridgeMuzzleloader", "50 Cal", "NULL", "", "",
+                                      "Enter valid Muzzle Velocity for LOAD A"},
+                      LibraryPickCase{"ShotgunRowWritesItsVelocity", 4, "shotgun",
+                                      "cmbManufacturerShotgun", "cmbCartridgeShotgun",
+                                      "12 gauge Shotgun", "1600", "2650", "1600", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComparePick, AnEmptyFieldOfAPickLeavesTheSlotsField) {
     ComparedLoadPick pick;
@@ -884,8 +921,7 @@ TEST_F(ComparePick, AnEmptyFieldOfAPickLeavesTheSlotsField) {
     compare.takeLoadPick(pick);
     EXPECT_EQ(slotEdit("lblTarget%1Info", 0)->text(), QStringLiteral("Library bullet"));
     EXPECT_EQ(slotEdit("txtBulletWeight%1", 0)->text(), QStringLiteral("180"));
-    // But the velocity: the slot's earlier one belongs to another load.
-    EXPECT_TRUE(slotEdit("txtMuzzleVelocity%1", 0)->text().isEmpty());
+    EXPECT_EQ(slotEdit("txtMuzzleVelocity%1", 0)->text(), QStringLiteral("2650"));
     EXPECT_EQ(slotEdit("txtBallisticCoefficient%1", 0)->text(), QStringLiteral("0.462"));
     EXPECT_EQ(dragList('A')->currentText(), QStringLiteral("G7"));
     pick.dragTable = QStringLiteral("G3");

@@ -6,6 +6,7 @@
 #include "AddEditLoad.h"
 #include "MainWindow.h"
 #include "ShotStore.h"
+#include "TargetPicture.h"
 #include "myGuns.h"
 #include "myLoads.h"
 
@@ -153,6 +154,32 @@ TEST_F(MyLoadsTest, ApplyOfTheCurrentGunsLoadLeavesTheGunAlone) {
     EXPECT_FALSE(myLoads.SQLConLoads.isOpen());
     EXPECT_FALSE(control<QLabel>(main, "lblShowVel")->text().isEmpty());
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+}
+
+// A load at the load editor's own limits cannot reach the zero: its name shows over no
+// figure, sentence, correction or marker of the load before.
+TEST_F(MyLoadsTest, ApplyOfALoadThatCannotFlyLeavesNoFigureOfTheLoadBefore) {
+    insertLoad(QStringLiteral("1"), QStringLiteral("Slow limit load"), QStringLiteral("G1"),
+               QStringLiteral("5"), QStringLiteral("300"), QStringLiteral("0.001"));
+    main.btnQuarnClick();
+    ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
+    ASSERT_FALSE(control<QLabel>(main, "lblShowVel")->text().isEmpty());
+    showWindow(myLoads);
+    control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(1);
+    control<QPushButton>(myLoads, "btnApplyLoad")->click();
+
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].startsWith(
+        QLatin1String("Out of range: the bullet cannot reach the zero range")))
+        << fake.messages[0].toStdString();
+    EXPECT_EQ(control<QLabel>(main, "lblLoadDes")->text(), QStringLiteral("Slow limit load"));
+    for (const char* name :
+         {"lblShowVel", "lblShowEnergy", "lblShowDrift", "lblShowLead", "lblSetSights"})
+        EXPECT_EQ(control<QLabel>(main, name)->text(), QString()) << name;
+    for (const char* name : {"lblElevCorrection", "lblWDcorrection", "lblShotOffTarget"})
+        EXPECT_TRUE(control<QLabel>(main, name)->isHidden()) << name;
+    EXPECT_FALSE(control<TargetPicture>(main, "imgTargetMain")->isMarkerVisible(main.shpBullet));
+    EXPECT_FALSE(myLoads.isVisible());
 }
 
 TEST_F(MyLoadsTest, ApplyOfAnotherGunsLoadSwitchesTheGun) {

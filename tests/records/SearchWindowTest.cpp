@@ -224,7 +224,7 @@ TEST_F(SearchWindowTest, ComparePickHandsRowsToTheSlotsAndStaysOpen) {
     EXPECT_EQ(picks[0].ballisticCoefficient, QStringLiteral("0.150"));
     EXPECT_EQ(picks[0].muzzleVelocity, QStringLiteral("1130"));
     EXPECT_TRUE(picks[0].dragTable.isEmpty());
-    // A bullet has no factory velocity: the pick brings none.
+    // A bullet has no factory velocity: the slot keeps its own.
     EXPECT_EQ(picks[1].slot, 2);
     EXPECT_EQ(picks[1].description, QStringLiteral("MatchKing HPBT"));
     EXPECT_TRUE(picks[1].muzzleVelocity.isEmpty());
