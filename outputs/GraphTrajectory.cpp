@@ -526,7 +526,8 @@ void TfrmGraphTrajectory::mnuPrintGraphClick() {
 
 void TfrmGraphTrajectory::mnuSaveAsBitmapClick() {
     const QString path =
-        uiService().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"));
+        uiService().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"),
+                                 QString()); // the name is written as typed
     if (path.isEmpty())
         return;
     chart()->setBackgroundBrush(Qt::white);

@@ -55,6 +55,12 @@ QString messageBoxText(const QString& text) {
     return result;
 }
 
+QString withDefaultSuffix(const QString& path, const QString& suffix) {
+    if (suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 QUrl pageUrl(const QString& pathOrAddress) {
     static const QStringList kAddressSchemes = {QStringLiteral("http"), QStringLiteral("https"),
                                                 QStringLiteral("mailto"), QStringLiteral("ftp"),
@@ -85,8 +91,18 @@ QString QtUi::openFileName(const QString& caption, const QString& folder, const 
 }
 
 QString QtUi::saveFileName(const QString& caption, const QString& suggestedPath,
-                           const QString& filter) {
-    return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedPath, filter);
+                           const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(dialogParent(), caption, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // A native dialog asks about replacing the name as typed and gets the ending
+    // only afterwards; Qt's own dialog adds it first and asks about that name.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 bool QtUi::choosePrinter(QPrinter& printer, QWidget* parent) {
