@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -32,6 +33,20 @@ QWidget* dialogParent() {
 void prepareBox(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
 }
+
+// The process's current folder for the lifetime of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(previous_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString previous_;
+};
 
 QString boxTitle() {
     const QString name = QGuiApplication::applicationDisplayName();
@@ -107,6 +122,11 @@ QString QtUi::saveFileName(const QString& caption, const QString& suggestedPath,
 
 bool QtUi::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent ? parent : dialogParent());
+    // For printing to a file, Qt's dialog checks a typed relative name in the current
+    // folder, asking before it replaces a file there, but then prints into the home
+    // folder. While it runs the two are one folder, so the file it asks about is the
+    // file that is written.
+    const CurrentFolder home(QDir::homePath());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -7,11 +7,14 @@
 #include "GraphSeries.h"
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
+#include "ModalScript.h"
+#include "QtUi.h"
 #include "ShotStore.h"
 
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLegend>
@@ -19,6 +22,7 @@
 #include <QLineSeries>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "Controls.h"
 #include <QChartView>
@@ -650,6 +654,85 @@ TEST_F(GraphWindowTest, PrintingGoesToTheChosenPrinterInLandscape) {
     ASSERT_TRUE(m.hasMatch());
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
     EXPECT_TRUE(pdf.messages.isEmpty());
+}
+
+// Records like FakeUi but runs the program's real print dialog.
+class RealPrintDialogUi : public FakeUi {
+public:
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override {
+        FakeUi::choosePrinter(printer, parent);
+        return QtUi().choosePrinter(printer, parent);
+    }
+};
+
+// The home folder and the current folder, put back at the end.
+class Folders {
+public:
+    Folders(const QString& home, const QString& current)
+        : home_(qgetenv("HOME")), current_(QDir::currentPath()) {
+        qputenv("HOME", QFile::encodeName(home));
+        QDir::setCurrent(current);
+    }
+    ~Folders() {
+        qputenv("HOME", home_);
+        QDir::setCurrent(current_);
+    }
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
+
+private:
+    QByteArray home_;
+    QString current_;
+};
+
+TEST_F(GraphWindowTest, PrintingToAFileAsksAboutTheFileThatIsWritten) {
+    graph.openForSingleLoad();
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
+    const Folders folders(home.path(), elsewhere.path());
+    const QByteArray kept("the user's own file\n");
+    const struct {
+        const char* typed; // a name without a folder goes into the home folder
+        bool exists;
+        QMessageBox::StandardButton answer; // to the dialog's "overwrite?" question
+    } cases[] = {
+        {"graph.pdf", true, QMessageBox::No},
+        {"graph.pdf", true, QMessageBox::Yes},
+        {"fresh.pdf", false, QMessageBox::NoButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString target = QDir(home.path()).filePath(QLatin1String(c.typed));
+        QFile::remove(target);
+        if (c.exists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        RealPrintDialogUi ui;
+        QList<ModalScript::Step> steps{ModalScript::typeName(QLatin1String(c.typed))};
+        if (c.answer != QMessageBox::NoButton)
+            steps << ModalScript::press(c.answer);
+        if (c.answer == QMessageBox::No)
+            steps << ModalScript::cancel();
+        ModalScript script(steps);
+        graph.mnuPrintGraphClick();
+
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.unexpected, 0);
+        EXPECT_FALSE(script.timedOut);
+        EXPECT_EQ(script.questions.size(), c.exists ? 1 : 0);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (c.answer == QMessageBox::No)
+            EXPECT_EQ(bytes, kept);
+        else
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
 }
 
 TEST_F(GraphWindowTest, CopyHelpAndSizes) {
