@@ -516,13 +516,11 @@ TEST_F(ReportWindowTest, TheSaveDialogAsksAboutTheFileThatIsWritten) {
         EXPECT_FALSE(script.timedOut);
         ASSERT_EQ(ui.saveRequests.size(), 1);
         EXPECT_EQ(ui.saveRequests[0].defaultSuffix, QStringLiteral("html"));
-        if (c.exists) {
-            ASSERT_EQ(script.questions.size(), 1);
+        EXPECT_EQ(script.questions.size(), c.exists ? 1 : 0);
+        if (c.exists && !script.questions.isEmpty()) {
             EXPECT_TRUE(script.questions[0].startsWith(QFileInfo(target).fileName() +
                                                        QStringLiteral(" already exists")))
                 << script.questions[0].toStdString();
-        } else {
-            EXPECT_TRUE(script.questions.isEmpty());
         }
         const QStringList files = QDir(folder.documentsPath()).entryList(QDir::Files);
         if (QLatin1String(c.written).isEmpty()) {

@@ -57,6 +57,11 @@ void ModalScript::closeEveryModal() {
     }
 }
 
+void ModalScript::settled() {
+    acting_ = false;
+    seenAt_ = QDateTime::currentMSecsSinceEpoch();
+}
+
 void ModalScript::poll() {
     if (acting_)
         return;
@@ -64,11 +69,26 @@ void ModalScript::poll() {
     if (QDateTime::currentMSecsSinceEpoch() > deadline_) {
         if (dialog) {
             timedOut = true;
-            later(&timer_, [this] { closeEveryModal(); });
+            acting_ = true;
+            later(&timer_, [this] {
+                acting_ = false;
+                closeEveryModal();
+            });
         }
         return;
     }
     if (!dialog || !dialog->isVisible())
+        return;
+    // A window answered a moment ago may still be closing, and the one under it be
+    // on top only until the answer has run its course: act on a modal window once it
+    // has stayed on top for a while.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (seen_.data() != dialog) {
+        seen_ = dialog;
+        seenAt_ = now;
+        return;
+    }
+    if (now - seenAt_ < kSettleMs)
         return;
 
     auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -81,7 +101,7 @@ void ModalScript::poll() {
         ++unexpected;
         acting_ = true;
         later(dialog, [this, dialog] {
-            acting_ = false;
+            settled();
             dialog->reject();
         });
         return;
@@ -90,7 +110,7 @@ void ModalScript::poll() {
     const Step step = steps_.takeFirst();
     acting_ = true;
     later(dialog, [this, dialog, box, step] {
-        acting_ = false;
+        settled();
         switch (step.kind) {
         case Step::Cancel:
             dialog->reject();

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -47,10 +48,14 @@ public:
 
 private:
     void poll();
+    void settled();
     void closeEveryModal();
 
     QList<Step> steps_;
     QTimer timer_;
     qint64 deadline_;
     bool acting_ = false;
+    QPointer<QWidget> seen_;
+    qint64 seenAt_ = 0;
+    static constexpr qint64 kSettleMs = 100;
 };
