@@ -18,7 +18,6 @@
 #include "ShotStore.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QShowEvent>
 
 #include <optional>
@@ -381,15 +380,15 @@ void TfrmBallisticReport::mnuPrintReportClick() {
 }
 
 void TfrmBallisticReport::mnuSaveToFileClick() {
-    QString path =
+    const QString ending = QStringLiteral("html");
+    const QString chosen =
         uiService().saveFileName(QStringLiteral("Save Ballistics Report to HTML File..."),
-                                 QString(), QStringLiteral("HTML File (*.html)"));
-    if (path.isEmpty())
+                                 QString(), QStringLiteral("HTML File (*.html)"), ending);
+    if (chosen.isEmpty())
         return;
-    // A name typed without an ending would not open in a browser.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".html");
-    writePage(path);
+    // A name typed without an ending would not open in a browser. The dialog has
+    // added it already and asked about that file; the same rule adds nothing twice.
+    writePage(withDefaultSuffix(chosen, ending));
     uiService().showMessage(QStringLiteral("Ballistic Report Saved!"));
 }
 

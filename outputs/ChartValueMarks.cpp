@@ -4,6 +4,8 @@
 
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLocale>
 #include <QPainter>
 #include <QXYSeries>
@@ -15,6 +17,18 @@ namespace {
 constexpr qreal kCalloutLength = 10;
 constexpr qreal kPadding = 3;
 constexpr qreal kRoundness = 3;
+
+// The chart is laid out in the units of the screen that shows it, and a printer
+// draws that layout scaled up to its page. A type size in points would be turned
+// into the printer's far finer dots and then scaled up again; the marks' points
+// are taken at the screen's resolution instead, so they keep their size beside
+// the chart's own texts on every device.
+qreal layoutResolution(const QChart& chart, const QPaintDevice& device) {
+    const QGraphicsScene* scene = chart.scene();
+    if (scene && !scene->views().isEmpty())
+        return scene->views().first()->viewport()->logicalDpiY();
+    return device.logicalDpiY();
+}
 
 } // namespace
 
@@ -49,9 +63,11 @@ void ChartValueMarks::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QFont font = chart_->font();
-    font.setPointSizeF(font.pointSizeF() * 0.8);
+    font.setPointSizeF(font.pointSizeF() * 0.8 * layoutResolution(*chart_, *painter->device()) /
+                       painter->device()->logicalDpiY());
     painter->setFont(font);
-    const QFontMetricsF metrics(font);
+    // Measured as this painter draws it, so the text fits its box on any device.
+    const QFontMetricsF metrics(painter->font(), painter->device());
     const QList<QPointF> points = series_->points();
     const QRectF plot = chart_->plotArea();
     const QRectF card(QPointF(0, 0), chart_->size());

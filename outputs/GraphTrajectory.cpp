@@ -518,15 +518,19 @@ void TfrmGraphTrajectory::mnuPrintGraphClick() {
     if (!painter.begin(&printer))
         throw QuarnError(QStringLiteral("The graph could not be printed: the printer could not "
                                         "be started."));
-    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    ui->Chart1->render(&painter, page, ui->Chart1->viewport()->rect(), Qt::KeepAspectRatio);
+    paintChart(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw QuarnError(QStringLiteral("The graph could not be printed."));
 }
 
+void TfrmGraphTrajectory::paintChart(QPainter& painter, const QRectF& page) {
+    ui->Chart1->render(&painter, page, ui->Chart1->viewport()->rect(), Qt::KeepAspectRatio);
+}
+
 void TfrmGraphTrajectory::mnuSaveAsBitmapClick() {
     const QString path =
-        uiService().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"));
+        uiService().saveFileName(QString(), QString(), QStringLiteral("Bitmap File (*.BMP)"),
+                                 QString()); // the name is written as typed
     if (path.isEmpty())
         return;
     chart()->setBackgroundBrush(Qt::white);

@@ -38,6 +38,8 @@ class ChartValueMarks;
 class QChart;
 class QLineSeries;
 class QCategoryAxis;
+class QPainter;
+class QRectF;
 
 class TfrmGraphTrajectory : public QMainWindow {
     Q_OBJECT
@@ -96,6 +98,9 @@ public:
     void mnuYesClick();
     void mnuNoClick();
     void mnuPrintGraphClick();
+    // The chart scaled into `page`, keeping its proportions: what printing puts on
+    // the paper.
+    void paintChart(QPainter& painter, const QRectF& page);
     void mnuSaveAsBitmapClick();
     void MenuItem1Click();
     void mnuNeedHelpClick();

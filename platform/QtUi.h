@@ -14,7 +14,7 @@ public:
     QString openFileName(const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& suggestedPath,
-                         const QString& filter) override;
+                         const QString& filter, const QString& defaultSuffix) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void setBusy(bool busy) override;
     bool openPage(const QString& pathOrAddress) override;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -33,6 +34,20 @@ void prepareBox(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
 }
 
+// The process's current folder for the lifetime of the object.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(previous_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
 QString boxTitle() {
     const QString name = QGuiApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("Quarn") : name;
@@ -53,6 +68,12 @@ QString messageBoxText(const QString& text) {
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return result;
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix) {
+    if (suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + suffix;
 }
 
 QUrl pageUrl(const QString& pathOrAddress) {
@@ -85,12 +106,27 @@ QString QtUi::openFileName(const QString& caption, const QString& folder, const 
 }
 
 QString QtUi::saveFileName(const QString& caption, const QString& suggestedPath,
-                           const QString& filter) {
-    return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedPath, filter);
+                           const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(dialogParent(), caption, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // A native dialog asks about replacing the name as typed and gets the ending
+    // only afterwards; Qt's own dialog adds it first and asks about that name.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 bool QtUi::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent ? parent : dialogParent());
+    // For printing to a file, Qt's dialog checks a typed relative name in the current
+    // folder, asking before it replaces a file there, but then prints into the home
+    // folder. While it runs the two are one folder, so the file it asks about is the
+    // file that is written.
+    const CurrentFolder home(QDir::homePath());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -20,8 +20,11 @@ public:
     // The chosen file, or "" when the user cancelled.
     virtual QString openFileName(const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
+    // A name typed without an ending gets `defaultSuffix` (no dot; "" adds nothing)
+    // before the dialog checks it, so a "replace?" question names the file that
+    // will be written.
     virtual QString saveFileName(const QString& caption, const QString& suggestedPath,
-                                 const QString& filter) = 0;
+                                 const QString& filter, const QString& defaultSuffix) = 0;
     // The print dialog for the printer; false when cancelled.
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
     // The hourglass while true; nested calls count.
@@ -30,6 +33,10 @@ public:
     // visibly: the result only tells tests whether it was handed on.
     virtual bool openPage(const QString& pathOrAddress) = 0;
 };
+
+// `path` with "." + `suffix` added when its file name has no dot at all: the rule of
+// the save dialog, so that a name the dialog returned is never given a second ending.
+QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // The process's Ui (a QtUi unless a test installed another one).
 UiService& uiService();

@@ -7,18 +7,24 @@
 #include "GraphSeries.h"
 #include "GraphTrajectory.h"
 #include "MainWindow.h"
+#include "ModalScript.h"
+#include "QtUi.h"
 #include "ShotStore.h"
 
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "Controls.h"
 #include <QChartView>
@@ -650,6 +656,213 @@ TEST_F(GraphWindowTest, PrintingGoesToTheChosenPrinterInLandscape) {
     ASSERT_TRUE(m.hasMatch());
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble());
     EXPECT_TRUE(pdf.messages.isEmpty());
+}
+
+// A page at a chosen resolution that keeps what is painted on it: the value marks'
+// boxes (by their fill) and every text with the box its glyphs take, in the page's
+// dots.
+class RecordedPage : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QRectF rect;
+    };
+
+    RecordedPage(QSize dots, int dpi) : dots_(dots), dpi_(dpi) {}
+    ~RecordedPage() override = default;
+
+    const QList<QRectF>& markBoxes() const { return engine_.markBoxes; }
+    const QList<Text>& texts() const { return engine_.texts; }
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return dots_.width();
+        case PdmHeight:
+            return dots_.height();
+        case PdmWidthMM:
+            return qRound(dots_.width() * 25.4 / dpi_);
+        case PdmHeightMM:
+            return qRound(dots_.height() * 25.4 / dpi_);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return qRound(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        QList<QRectF> markBoxes;
+        QList<Text> texts;
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform_ = state.transform();
+            if (state.state() & QPaintEngine::DirtyBrush)
+                brush_ = state.brush();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath& path) override {
+            if (brush_.style() == Qt::SolidPattern && brush_.color() == QColor(255, 255, 225))
+                markBoxes.append(transform_.map(path).boundingRect());
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const QRectF glyphs(at.x(), at.y() - item.ascent(), item.width(),
+                                item.ascent() + item.descent());
+            texts.append({item.text(), transform_.mapRect(glyphs)});
+        }
+
+    private:
+        QTransform transform_;
+        QBrush brush_;
+    };
+
+    mutable Engine engine_;
+    QSize dots_;
+    int dpi_;
+};
+
+TEST_F(GraphWindowTest, PrintedMarksFitTheirBoxesAndKeepTheirSizeOnThePage) {
+    graph.openForSingleLoad();
+    QStringList markTexts;
+    for (const QPointF& p : graph.Series1->points())
+        markTexts << ChartValueMarks::markText(p.y());
+    ASSERT_EQ(markTexts.size(), 11);
+
+    // The same page in dots (US Letter, landscape, at 1200 dpi) at the screen's
+    // resolution and at printers'.
+    const QSize dots(12600, 9600);
+    QList<QRectF> screenBoxes;
+    for (const int dpi : {graph.logicalDpiY(), 300, 600, 1200}) {
+        SCOPED_TRACE(dpi);
+        RecordedPage page(dots, dpi);
+        {
+            QPainter painter(&page);
+            graph.paintChart(painter, QRectF(QPointF(0, 0), dots));
+        }
+        const QList<QRectF>& boxes = page.markBoxes();
+        ASSERT_EQ(boxes.size(), markTexts.size());
+        int marksSeen = 0;
+        for (const RecordedPage::Text& t : page.texts()) {
+            if (!markTexts.contains(t.text))
+                continue;
+            ++marksSeen;
+            const bool inABox = std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& box) {
+                return box.contains(t.rect);
+            });
+            EXPECT_TRUE(inABox) << t.text.toStdString() << " drawn " << t.rect.height()
+                                << " dots high";
+        }
+        EXPECT_GE(marksSeen, markTexts.size());
+        if (screenBoxes.isEmpty()) {
+            screenBoxes = boxes;
+            continue;
+        }
+        // Beside the chart a mark is as large as on the screen.
+        for (int i = 0; i < boxes.size(); ++i) {
+            EXPECT_NEAR(boxes[i].width(), screenBoxes[i].width(), screenBoxes[i].width() * 0.1);
+            EXPECT_NEAR(boxes[i].height(), screenBoxes[i].height(), screenBoxes[i].height() * 0.1);
+        }
+    }
+}
+
+// Records like FakeUi but runs the program's real print dialog.
+class RealPrintDialogUi : public FakeUi {
+public:
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override {
+        FakeUi::choosePrinter(printer, parent);
+        return QtUi().choosePrinter(printer, parent);
+    }
+};
+
+// The home folder and the current folder, put back at the end.
+class Folders {
+public:
+    Folders(const QString& home, const QString& current)
+        : home_(qgetenv("HOME")), current_(QDir::currentPath()) {
+        qputenv("HOME", QFile::encodeName(home));
+        QDir::setCurrent(current);
+    }
+    ~Folders() {
+        qputenv("HOME", home_);
+        QDir::setCurrent(current_);
+    }
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
+
+private:
+    QByteArray home_;
+    QString current_;
+};
+
+TEST_F(GraphWindowTest, PrintingToAFileAsksAboutTheFileThatIsWritten) {
+    graph.openForSingleLoad();
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(home.isValid() && elsewhere.isValid());
+    const Folders folders(home.path(), elsewhere.path());
+    const QByteArray kept("the user's own file\n");
+    const struct {
+        const char* typed; // a name without a folder goes into the home folder
+        bool exists;
+        QMessageBox::StandardButton answer; // to the dialog's "overwrite?" question
+    } cases[] = {
+        {"graph.pdf", true, QMessageBox::No},
+        {"graph.pdf", true, QMessageBox::Yes},
+        {"fresh.pdf", false, QMessageBox::NoButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString target = QDir(home.path()).filePath(QLatin1String(c.typed));
+        QFile::remove(target);
+        if (c.exists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        RealPrintDialogUi ui;
+        QList<ModalScript::Step> steps{ModalScript::typeName(QLatin1String(c.typed))};
+        if (c.answer != QMessageBox::NoButton)
+            steps << ModalScript::press(c.answer);
+        if (c.answer == QMessageBox::No)
+            steps << ModalScript::cancel();
+        ModalScript script(steps);
+        graph.mnuPrintGraphClick();
+
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.unexpected, 0);
+        EXPECT_FALSE(script.timedOut);
+        EXPECT_EQ(script.questions.size(), c.exists ? 1 : 0);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (c.answer == QMessageBox::No)
+            EXPECT_EQ(bytes, kept);
+        else
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        EXPECT_TRUE(ui.messages.isEmpty());
+    }
 }
 
 TEST_F(GraphWindowTest, CopyHelpAndSizes) {

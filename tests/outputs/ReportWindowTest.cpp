@@ -5,11 +5,14 @@
 #include "BallisticsReport.h"
 #include "Database.h"
 #include "MainWindow.h"
+#include "ModalScript.h"
+#include "QtUi.h"
 #include "ShotStore.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QRegularExpression>
@@ -459,6 +462,78 @@ TEST_F(ReportWindowTest, SavingBeforeAnyGenerationWritesAPageWithNoLines) {
     report.mnuSaveToFileClick();
     EXPECT_EQ(readFile(folder.documentsPath(QStringLiteral("empty.html"))),
               QByteArray("\xEF\xBB\xBF"));
+}
+
+// Records like FakeUi but runs the program's real save dialog.
+class RealSaveDialogUi : public FakeUi {
+public:
+    QString saveFileName(const QString& caption, const QString& suggestedPath,
+                         const QString& filter, const QString& defaultSuffix) override {
+        FakeUi::saveFileName(caption, suggestedPath, filter, defaultSuffix);
+        return QtUi().saveFileName(caption, suggestedPath, filter, defaultSuffix);
+    }
+};
+
+TEST_F(ReportWindowTest, TheSaveDialogAsksAboutTheFileThatIsWritten) {
+    const QByteArray kept("the user's own page\n");
+    const struct {
+        const char* typed;
+        bool exists;                        // the file that will be written exists
+        QMessageBox::StandardButton answer; // to the dialog's "replace?" question
+        const char* written;                // "" when nothing is
+    } cases[] = {
+        {"precious", true, QMessageBox::No, ""},
+        {"precious", true, QMessageBox::Yes, "precious.html"},
+        {"precious.html", true, QMessageBox::No, ""},
+        {"fresh", false, QMessageBox::NoButton, "fresh.html"},
+        {"notes.htm", false, QMessageBox::NoButton, "notes.htm"},
+        {"dotted.", false, QMessageBox::NoButton, "dotted."},
+    };
+    setPageTexts();
+    showReport();
+    const QString page = report.memoSaveReport.join('\n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QDir(folder.documentsPath()).removeRecursively();
+        QDir().mkpath(folder.documentsPath());
+        const QString target = folder.documentsPath(withDefaultSuffix(c.typed, "html"));
+        if (c.exists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        RealSaveDialogUi ui;
+        QList<ModalScript::Step> steps{ModalScript::typeName(folder.documentsPath(c.typed))};
+        if (c.answer != QMessageBox::NoButton)
+            steps << ModalScript::press(c.answer);
+        if (c.answer == QMessageBox::No)
+            steps << ModalScript::cancel(); // the dialog stays open for another name
+        ModalScript script(steps);
+        report.mnuSaveToFileClick();
+
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.unexpected, 0);
+        EXPECT_FALSE(script.timedOut);
+        ASSERT_EQ(ui.saveRequests.size(), 1);
+        EXPECT_EQ(ui.saveRequests[0].defaultSuffix, QStringLiteral("html"));
+        EXPECT_EQ(script.questions.size(), c.exists ? 1 : 0);
+        if (c.exists && !script.questions.isEmpty()) {
+            EXPECT_TRUE(script.questions[0].startsWith(QFileInfo(target).fileName() +
+                                                       QStringLiteral(" already exists")))
+                << script.questions[0].toStdString();
+        }
+        const QStringList files = QDir(folder.documentsPath()).entryList(QDir::Files);
+        if (QLatin1String(c.written).isEmpty()) {
+            EXPECT_EQ(readFile(target), kept);
+            EXPECT_EQ(files, QStringList{QFileInfo(target).fileName()});
+            EXPECT_TRUE(ui.messages.isEmpty());
+        } else {
+            EXPECT_EQ(files, QStringList{QLatin1String(c.written)});
+            EXPECT_EQ(readFile(folder.documentsPath(c.written)),
+                      "\xEF\xBB\xBF" + page.toUtf8() + '\n');
+            EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Ballistic Report Saved!")});
+        }
+    }
 }
 
 TEST_F(ReportWindowTest, InsertedTextsAreEscaped) {

@@ -126,12 +126,13 @@ TEST(FakeUiTest, RecordsAndAnswersAsScripted) {
     fake.openFileNames = {"/tmp/a.sqlite"};
     EXPECT_EQ(uiService().openFileName("Open", "/tmp/", "*.sqlite"), "/tmp/a.sqlite");
     EXPECT_EQ(uiService().openFileName("Open", "/tmp/", "*.sqlite"), "");
-    EXPECT_EQ(uiService().saveFileName("Save", "/tmp/report.htm", "*.htm"), "");
+    EXPECT_EQ(uiService().saveFileName("Save", "/tmp/report.htm", "*.htm", "htm"), "");
     ASSERT_EQ(fake.openRequests.size(), 2);
     EXPECT_EQ(fake.openRequests[0].folderOrPath, "/tmp/");
     ASSERT_EQ(fake.saveRequests.size(), 1);
     EXPECT_EQ(fake.saveRequests[0].folderOrPath, "/tmp/report.htm");
     EXPECT_EQ(fake.saveRequests[0].filter, "*.htm");
+    EXPECT_EQ(fake.saveRequests[0].defaultSuffix, "htm");
 
     QPrinter printer;
     EXPECT_FALSE(uiService().choosePrinter(printer, nullptr));

@@ -43,13 +43,13 @@ bool FakeUi::confirm(const QString& text) {
 }
 
 QString FakeUi::openFileName(const QString& caption, const QString& folder, const QString& filter) {
-    openRequests.append({caption, folder, filter});
+    openRequests.append({caption, folder, filter, {}});
     return takeFirstOr(openFileNames, QStringLiteral(""));
 }
 
 QString FakeUi::saveFileName(const QString& caption, const QString& suggestedPath,
-                             const QString& filter) {
-    saveRequests.append({caption, suggestedPath, filter});
+                             const QString& filter, const QString& defaultSuffix) {
+    saveRequests.append({caption, suggestedPath, filter, defaultSuffix});
     return takeFirstOr(saveFileNames, QStringLiteral(""));
 }
 

@@ -33,11 +33,13 @@ public:
     bool defaultConfirmAnswer = true;
 
     // File dialogs: the names handed back are taken from the front of the lists,
-    // "" (cancelled) when a list is empty. Each request is recorded.
+    // "" (cancelled) when a list is empty, and stand for what the dialog returns: no
+    // default ending is added to them. Each request is recorded.
     struct FileRequest {
         QString caption;
         QString folderOrPath; // the folder of an open dialog, the suggested path of a save
         QString filter;
+        QString defaultSuffix; // of a save dialog
     };
     QStringList openFileNames;
     QStringList saveFileNames;
@@ -61,7 +63,7 @@ public:
     QString openFileName(const QString& caption, const QString& folder,
                          const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& suggestedPath,
-                         const QString& filter) override;
+                         const QString& filter, const QString& defaultSuffix) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void setBusy(bool busy) override;
     bool openPage(const QString& pathOrAddress) override;
