@@ -191,6 +191,21 @@ QWidget* fieldWidget(const Ui::TfrmMainWindow& f, TfrmMainWindow::Field field) {
     return nullptr;
 }
 
+// The fields that say which gun and load the shot on screen belongs to.
+bool namesTheShot(TfrmMainWindow::Field field) {
+    using F = TfrmMainWindow::Field;
+    switch (field) {
+    case F::MuzzleVelocity:
+    case F::BallisticCoefficient:
+    case F::BulletWeight:
+    case F::SightHeight:
+    case F::LoadDescription:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString TfrmMainWindow::fieldText(Field field) const {
@@ -201,6 +216,11 @@ QString TfrmMainWindow::fieldText(Field field) const {
 }
 
 void TfrmMainWindow::setFieldText(Field field, const QString& text) {
+    // Another gun or load takes the place of the one the figures were computed for:
+    // they go now, so that a calculation that refuses before reaching the engine (a
+    // range typed wrong) leaves no figure of the shot before under the new load.
+    if (namesTheShot(field) && fieldText(field) != text)
+        withdrawShot();
     QWidget* w = fieldWidget(*ui, field);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);

@@ -156,23 +156,44 @@ TEST_F(MyLoadsTest, ApplyOfTheCurrentGunsLoadLeavesTheGunAlone) {
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
 }
 
-// A load at the load editor's own limits cannot reach the zero: its name shows over no
-// figure, sentence, correction or marker of the load before.
-TEST_F(MyLoadsTest, ApplyOfALoadThatCannotFlyLeavesNoFigureOfTheLoadBefore) {
-    insertLoad(QStringLiteral("1"), QStringLiteral("Slow limit load"), QStringLiteral("G1"),
-               QStringLiteral("5"), QStringLiteral("300"), QStringLiteral("0.001"));
+// A load that cannot give a shot, whether the engine refuses it (one at the load
+// editor's own limits cannot reach the zero) or a range typed wrong stops the
+// calculation before the engine: its name shows over no figure, sentence, correction
+// or marker of the load before.
+struct UnflownLoadCase {
+    const char* name;
+    const char* weight;
+    const char* velocity;
+    const char* coefficient;
+    const char* targetRange;
+    const char* message;
+};
+
+const UnflownLoadCase kUnflownLoads[] = {
+    {"LimitLoad", "5", "300", "0.001", "100",
+     "Out of range: the bullet cannot reach the zero range"},
+    {"RangeTypedWrong", "150", "3000", "0.400", "0", "Enter Target Range between 1 and 2500 Yards"},
+};
+
+class UnflownLoad : public MyLoadsTest, public ::testing::WithParamInterface<UnflownLoadCase> {};
+
+TEST_P(UnflownLoad, ShowsNoFigureOfTheLoadBefore) {
+    const UnflownLoadCase& c = GetParam();
+    insertLoad(QStringLiteral("1"), QStringLiteral("New load"), QStringLiteral("G1"),
+               QString::fromLatin1(c.weight), QString::fromLatin1(c.velocity),
+               QString::fromLatin1(c.coefficient));
     main.btnQuarnClick();
     ASSERT_TRUE(fake.messages.isEmpty()) << fake.messages.join(u'|').toStdString();
     ASSERT_FALSE(control<QLabel>(main, "lblShowVel")->text().isEmpty());
+    control<QLineEdit>(main, "txtTargetRange")->setText(QString::fromLatin1(c.targetRange));
     showWindow(myLoads);
     control<QListWidget>(myLoads, "listShowLoads")->setCurrentRow(1);
     control<QPushButton>(myLoads, "btnApplyLoad")->click();
 
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_TRUE(fake.messages[0].startsWith(
-        QLatin1String("Out of range: the bullet cannot reach the zero range")))
+    EXPECT_TRUE(fake.messages[0].startsWith(QLatin1String(c.message)))
         << fake.messages[0].toStdString();
-    EXPECT_EQ(control<QLabel>(main, "lblLoadDes")->text(), QStringLiteral("Slow limit load"));
+    EXPECT_EQ(control<QLabel>(main, "lblLoadDes")->text(), QStringLiteral("New load"));
     for (const char* name :
          {"lblShowVel", "lblShowEnergy", "lblShowDrift", "lblShowLead", "lblSetSights"})
         EXPECT_EQ(control<QLabel>(main, name)->text(), QString()) << name;
@@ -181,6 +202,9 @@ TEST_F(MyLoadsTest, ApplyOfALoadThatCannotFlyLeavesNoFigureOfTheLoadBefore) {
     EXPECT_FALSE(control<TargetPicture>(main, "imgTargetMain")->isMarkerVisible(main.shpBullet));
     EXPECT_FALSE(myLoads.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Loads, UnflownLoad, ::testing::ValuesIn(kUnflownLoads),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MyLoadsTest, ApplyOfAnotherGunsLoadSwitchesTheGun) {
     const QString shotgun = insertGun(
