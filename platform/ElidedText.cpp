@@ -19,15 +19,25 @@ struct LaidLine {
     QString text;
 };
 
+// No line `width` pixels wide holds more characters than this (none is narrower than
+// half a pixel): only so much of a huge text is measured.
+qsizetype charactersThatFit(int width) {
+    return 2 * static_cast<qsizetype>(width) + 2;
+}
+
+// Stops after `maxLines` + 1 lines: a text that long is shortened anyway.
 std::vector<LaidLine> layParagraph(const QString& paragraph, const QFont& font, int width,
-                                   QTextOption::WrapMode mode) {
+                                   QTextOption::WrapMode mode, int maxLines) {
     std::vector<LaidLine> lines;
-    QTextLayout layout(paragraph, font);
+    // The lines shown hold no more characters than this.
+    const qsizetype shown = (maxLines + 1) * charactersThatFit(width);
+    QTextLayout layout(paragraph.left(shown), font);
     QTextOption option;
     option.setWrapMode(mode);
     layout.setTextOption(option);
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine();
+         line.isValid() && static_cast<int>(lines.size()) <= maxLines; line = layout.createLine()) {
         line.setLineWidth(width);
         lines.push_back({line.textStart(), paragraph.mid(line.textStart(), line.textLength())});
     }
@@ -41,6 +51,26 @@ QString withoutTrailingBlanks(QString line) {
     while (!line.isEmpty() && line.back().isSpace())
         line.chop(1);
     return line;
+}
+
+// The start of `text` that fits in `width`, ending in "…" where text is left out.
+// Only as many characters as could fit are measured, so that a huge text costs no
+// more than a short one.
+QString elidedStart(const QFontMetrics& metrics, const QString& text, int width) {
+    qsizetype cap = charactersThatFit(width);
+    if (text.size() <= cap)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    if (text.at(cap - 1).isHighSurrogate())
+        ++cap;
+    const QString ellipsis(QChar(0x2026));
+    QString elided = metrics.elidedText(text.left(cap), Qt::ElideRight, width);
+    if (!elided.endsWith(ellipsis)) {
+        // The measured start fits whole (characters of no width): it is still cut.
+        while (!elided.isEmpty() && metrics.horizontalAdvance(elided + ellipsis) > width)
+            elided.chop(1);
+        elided += ellipsis;
+    }
+    return elided;
 }
 
 // Tooltips show the whole text; an edit or label that shows it whole needs none.
@@ -67,16 +97,19 @@ ShownText elidedLines(const QString& text, const QFont& font, int width, int max
     for (const QString& paragraph : paragraphs) {
         if (wrap) {
             for (const LaidLine& line :
-                 layParagraph(paragraph, font, width, QTextOption::WordWrap)) {
+                 layParagraph(paragraph, font, width, QTextOption::WordWrap, maxLines)) {
                 const QString shown = withoutTrailingBlanks(line.text);
                 everyLineFits = everyLineFits && metrics.horizontalAdvance(shown) <= width;
                 lines.push_back({offset + line.start, shown});
             }
         } else {
-            everyLineFits = everyLineFits && metrics.horizontalAdvance(paragraph) <= width;
+            everyLineFits = everyLineFits && paragraph.size() <= charactersThatFit(width) &&
+                            metrics.horizontalAdvance(paragraph) <= width;
             lines.push_back({offset, paragraph});
         }
         offset += static_cast<int>(paragraph.size()) + 1;
+        if (static_cast<int>(lines.size()) > maxLines)
+            break;
     }
     if (everyLineFits && static_cast<int>(lines.size()) <= maxLines) {
         ShownText whole;
@@ -91,8 +124,8 @@ ShownText elidedLines(const QString& text, const QFont& font, int width, int max
         lines.clear();
         offset = 0;
         for (const QString& paragraph : paragraphs) {
-            for (const LaidLine& line :
-                 layParagraph(paragraph, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere))
+            for (const LaidLine& line : layParagraph(
+                     paragraph, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere, maxLines))
                 lines.push_back({offset + line.start, withoutTrailingBlanks(line.text)});
             offset += static_cast<int>(paragraph.size()) + 1;
             if (static_cast<int>(lines.size()) > maxLines)
@@ -106,11 +139,12 @@ ShownText elidedLines(const QString& text, const QFont& font, int width, int max
     for (int i = 0; i < count; ++i) {
         const LaidLine& line = lines[static_cast<std::size_t>(i)];
         if (i == count - 1 && more) {
-            QString rest = text.mid(line.start);
+            // elidedStart() measures no more of it than could fit.
+            QString rest = text.mid(line.start, charactersThatFit(width) + 2);
             rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            shown.lines << metrics.elidedText(rest, Qt::ElideRight, width);
+            shown.lines << elidedStart(metrics, rest, width);
         } else {
-            shown.lines << metrics.elidedText(line.text, Qt::ElideRight, width);
+            shown.lines << elidedStart(metrics, line.text, width);
         }
     }
     return shown;

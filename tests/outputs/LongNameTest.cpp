@@ -30,6 +30,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -81,11 +82,11 @@ QString hoverText(QWidget* w) {
     return QToolTip::isVisible() ? tip.toPlainText() : QString();
 }
 
-class LongNames;
+class LongNameFixture;
 
 struct Place {
     const char* name;
-    Shown (*show)(LongNames&, const QString& description);
+    Shown (*show)(LongNameFixture&, const QString& description);
 };
 
 struct Length {
@@ -100,11 +101,10 @@ void PrintTo(const Length& length, std::ostream* out) {
     *out << length.characters << " characters";
 }
 
-class LongNames : public OutputsFixture,
-                  public ::testing::WithParamInterface<std::tuple<Place, Length>> {
+class LongNameFixture : public OutputsFixture {
 public:
-    LongNames() : compare(*windowRegistry().frmCompareLoads) {}
-    ~LongNames() override {
+    LongNameFixture() : compare(*windowRegistry().frmCompareLoads) {}
+    ~LongNameFixture() override {
         for (QWidget* w : {static_cast<QWidget*>(&graph), static_cast<QWidget*>(&compare),
                            static_cast<QWidget*>(&report), static_cast<QWidget*>(&main)})
             w->hide();
@@ -126,13 +126,13 @@ public:
                 l.wordWrap(), &l};
     }
 
-    static Shown inMainWindow(LongNames& t, const QString& description) {
+    static Shown inMainWindow(LongNameFixture& t, const QString& description) {
         t.showMain();
         t.mainLoadBox().setText(description);
         return t.label(t.mainLoadBox());
     }
 
-    static Shown inReportHeading(LongNames& t, const QString& description) {
+    static Shown inReportHeading(LongNameFixture& t, const QString& description) {
         t.showMain();
         t.mainLoadBox().setText(description);
         t.report.show();
@@ -141,7 +141,7 @@ public:
         return shown;
     }
 
-    static Shown inComparisonSlot(LongNames& t, const QString& description) {
+    static Shown inComparisonSlot(LongNameFixture& t, const QString& description) {
         t.compare.show();
         auto& slot = *control<QLineEdit>(t.compare, "lblTarget1Info");
         slot.setText(description);
@@ -157,7 +157,7 @@ public:
     }
 
     // The legend entry of load A, whose weight leads its name.
-    static Shown inGraphLegend(LongNames& t, const QString& description) {
+    static Shown inGraphLegend(LongNameFixture& t, const QString& description) {
         t.graph.setComparedLoadsSource([description] {
             return TfrmGraphTrajectory::ComparedLoads{
                 {{{"168", "2650", "0.462", description, "G1"},
@@ -170,17 +170,22 @@ public:
         st.sGraphTypeTriple = QStringLiteral("Path");
         t.graph.openForComparison(true, true, true);
         QApplication::processEvents();
-        QLegend& legend = *t.graph.chart()->legend();
+        return t.legendEntryOfLoadA();
+    }
+
+    // What the legend shows of load A's name under its weight, checking that the
+    // figures line under it is shown whole.
+    Shown legendEntryOfLoadA() const {
+        QLegend& legend = *graph.chart()->legend();
+        const QString weight = QStringLiteral("168gr ");
         const QString figures = QStringLiteral("\nVelocity: 2650fps BC: 0.462");
         QString entry;
-        for (QGraphicsItem* item : t.graph.chart()->scene()->items())
+        for (QGraphicsItem* item : graph.chart()->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
-                if (text->toPlainText().startsWith(QLatin1String("168gr ")))
+                if (text->toPlainText().startsWith(weight))
                     entry = text->toPlainText();
         EXPECT_TRUE(entry.endsWith(figures)) << entry.toStdString();
         entry.chop(figures.size());
-        const QString weight = QStringLiteral("168gr ");
-        EXPECT_TRUE(entry.startsWith(weight)) << entry.toStdString();
         // The three entries share the legend's width; the weight takes its part of it.
         const int room = static_cast<int>(legend.geometry().width() / 3) -
                          QFontMetrics(legend.font()).horizontalAdvance(weight);
@@ -190,6 +195,10 @@ public:
 
     TfrmCompareLoads& compare;
 };
+
+class LongNames : public LongNameFixture,
+                  public ::testing::WithParamInterface<std::tuple<Place, Length>> {};
+using LongLegendName = LongNameFixture;
 
 TEST_P(LongNames, ShowTheStartOfTheNameWithinTheirPlace) {
     const auto& [place, length] = GetParam();
@@ -229,14 +238,34 @@ TEST_P(LongNames, ShowTheStartOfTheNameWithinTheirPlace) {
     }
 }
 
+// A wider graph gives the name more room, a narrower one less; the figures stay (down
+// to the width where the figures of three loads alone fill the legend).
+TEST_F(LongLegendName, IsShortenedAnewWhenTheGraphIsResized) {
+    const QString description = descriptionOf(300);
+    const Shown atFirst = inGraphLegend(*this, description);
+    std::vector<int> shownLengths{static_cast<int>(atFirst.text.size())};
+    for (const int width : {1200, 700}) {
+        SCOPED_TRACE(width);
+        graph.resize(width, graph.height());
+        QApplication::processEvents();
+        const Shown shown = legendEntryOfLoadA();
+        EXPECT_TRUE(shown.text.endsWith(kEllipsis)) << shown.text.toStdString();
+        EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.text), shown.room.width());
+        EXPECT_TRUE(withoutBlanks(description).startsWith(withoutBlanks(shown.text.chopped(1))));
+        shownLengths.push_back(static_cast<int>(shown.text.size()));
+    }
+    EXPECT_GT(shownLengths[1], shownLengths[0]);
+    EXPECT_LT(shownLengths[2], shownLengths[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, LongNames,
-    ::testing::Combine(::testing::Values(Place{"MainWindow", &LongNames::inMainWindow},
-                                         Place{"ReportHeading", &LongNames::inReportHeading},
-                                         Place{"ComparisonSlot", &LongNames::inComparisonSlot},
-                                         Place{"GraphLegend", &LongNames::inGraphLegend}),
-                       ::testing::Values(Length{"Short", 20}, Length{"Medium", 66},
-                                         Length{"Long", 300})),
+    ::testing::Combine(
+        ::testing::Values(Place{"MainWindow", &LongNameFixture::inMainWindow},
+                          Place{"ReportHeading", &LongNameFixture::inReportHeading},
+                          Place{"ComparisonSlot", &LongNameFixture::inComparisonSlot},
+                          Place{"GraphLegend", &LongNameFixture::inGraphLegend}),
+        ::testing::Values(Length{"Short", 20}, Length{"Medium", 66}, Length{"Long", 300})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
