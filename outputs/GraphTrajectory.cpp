@@ -241,8 +241,10 @@ void TfrmGraphTrajectory::showEvent(QShowEvent* event) {
 }
 
 bool TfrmGraphTrajectory::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Chart1 && event->type() == QEvent::Resize)
-        labelLegend(static_cast<QResizeEvent*>(event)->size().width());
+    if (watched == ui->Chart1 && event->type() == QEvent::Resize) {
+        const int width = static_cast<QResizeEvent*>(event)->size().width();
+        guard([this, width] { labelLegend(width); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
