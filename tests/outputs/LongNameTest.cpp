@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -199,6 +200,7 @@ public:
 class LongNames : public LongNameFixture,
                   public ::testing::WithParamInterface<std::tuple<Place, Length>> {};
 using LongLegendName = LongNameFixture;
+using LongSlotName = LongNameFixture;
 
 TEST_P(LongNames, ShowTheStartOfTheNameWithinTheirPlace) {
     const auto& [place, length] = GetParam();
@@ -256,6 +258,29 @@ TEST_F(LongLegendName, IsShortenedAnewWhenTheGraphIsResized) {
     }
     EXPECT_GT(shownLengths[1], shownLengths[0]);
     EXPECT_LT(shownLengths[2], shownLengths[0]);
+}
+
+// Being edited, a shortened slot is an ordinary edit: a key typed joins the whole
+// name, and once left the slot reads from its start again.
+TEST_F(LongSlotName, IsEditedWholeAndReadFromItsStartOnceLeft) {
+    const QString description = descriptionOf(300);
+    inComparisonSlot(*this, description);
+    auto& slot = *control<QLineEdit>(compare, "lblTarget1Info");
+    compare.activateWindow();
+    slot.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(slot.hasFocus());
+    slot.end(false);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
+    QApplication::sendEvent(&slot, &key);
+    EXPECT_EQ(slot.text(), description + QLatin1Char('!'));
+
+    control<QLineEdit>(compare, "txtBulletWeight1")->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(slot.hasFocus());
+    EXPECT_EQ(slot.text(), description + QLatin1Char('!'));
+    EXPECT_EQ(slot.cursorPosition(), 0);
+    EXPECT_TRUE(shownText(slot, slot.text()).endsWith(kEllipsis));
 }
 
 INSTANTIATE_TEST_SUITE_P(
