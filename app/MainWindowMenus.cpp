@@ -13,13 +13,6 @@
 #include "ShotStore.h"
 #include "Ui.h"
 
-namespace {
-
-// The maker's page about new versions of the program.
-const QString kLatestVersionPage = QStringLiteral("https://quarn.example/latest-version");
-
-} // namespace
-
 void TfrmMainWindow::mnuMyGunsClick() {
     emit myGunsRequested();
 }
@@ -122,7 +115,9 @@ void TfrmMainWindow::mnuContentsClick() {
 }
 
 void TfrmMainWindow::mnuLatestVersionClick() {
-    Open(kLatestVersionPage);
+    // The page names the version it was built with and how to build a newer one.
+    GetFilePath();
+    Open(sGetPathToHelpFile + QStringLiteral("latest_version.htm"));
 }
 
 void TfrmMainWindow::mnuAboutClick() {

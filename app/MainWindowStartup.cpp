@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kVersion = QStringLiteral("10.0.0");
+const QString kVersion = QStringLiteral(QUARN_VERSION);
 
 const QString kDecimalSettingsMessage = QStringLiteral(
     "Quarn! Error: Check your Windows OS Decimal/Number settings:\r\r1. Go to Control Panel. "

@@ -14,6 +14,7 @@
 
 #include "DataFolder.h"
 #include "DragTables.h"
+#include "ElidedText.h"
 #include "Errors.h"
 #include "Guard.h"
 #include "ShotStore.h"
@@ -140,16 +141,16 @@ void TfrmCompareLoads::buildSlot(int slot) {
     s.check->setObjectName(QStringLiteral("Check") + letter);
     s.colourKey = circleLabel(tab, slotText("Circle%1", slot), colour);
     // A slot shows a record's values as stored, however long.
-    const auto edit = [tab](const QString& name) {
-        auto* e = new QLineEdit(tab);
+    const auto edit = [](QLineEdit* e, const QString& name) {
         e->setObjectName(name);
         e->setMaxLength(std::numeric_limits<int>::max());
         return e;
     };
-    s.weight = edit(slotText("txtBulletWeight%1", slot));
-    s.velocity = edit(slotText("txtMuzzleVelocity%1", slot));
-    s.coefficient = edit(slotText("txtBallisticCoefficient%1", slot));
-    s.description = edit(slotText("lblTarget%1Info", slot));
+    s.weight = edit(new QLineEdit(tab), slotText("txtBulletWeight%1", slot));
+    s.velocity = edit(new QLineEdit(tab), slotText("txtMuzzleVelocity%1", slot));
+    s.coefficient = edit(new QLineEdit(tab), slotText("txtBallisticCoefficient%1", slot));
+    // A long description reads from its start.
+    s.description = edit(new ElidedLineEdit(tab), slotText("lblTarget%1Info", slot));
     s.dragTable = new QComboBox(tab);
     s.dragTable->setObjectName(QStringLiteral("cmbDragTLoad") + letter);
     s.dragTable->addItems(dragTableNames());

@@ -7,6 +7,7 @@
 
 #include "DataFolder.h"
 #include "DragTables.h"
+#include "ElidedText.h"
 #include "Guard.h"
 #include "MainWindow.h"
 #include "SizePair.h"
@@ -25,13 +26,16 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -126,6 +130,7 @@ void TfrmGraphTrajectory::createChart() {
         *series[i] = s;
     }
     ui->Chart1->setRenderHint(QPainter::Antialiasing);
+    ui->Chart1->installEventFilter(this);
     Series1Marks = new ChartValueMarks(c, Series1);
     setLeftAxisValueFormat(QStringLiteral("#.0"));
 }
@@ -233,6 +238,40 @@ void TfrmGraphTrajectory::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         guard([this] { FormShow(); });
+}
+
+bool TfrmGraphTrajectory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Chart1 && event->type() == QEvent::Resize) {
+        const int width = static_cast<QResizeEvent*>(event)->size().width();
+        guard([this, width] { labelLegend(width); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmGraphTrajectory::labelLegend(int chartWidth) {
+    const auto entries = static_cast<int>(
+        std::count_if(legendEntries_.begin(), legendEntries_.end(),
+                      [](const std::optional<LegendEntry>& e) { return e.has_value(); }));
+    if (entries == 0)
+        return;
+    QLegend& legend = *chart()->legend();
+    const QFontMetrics metrics(legend.font());
+    // The legend shares the chart's width between the entries; each entry's key and
+    // its margins take about two lines' height of it.
+    const QMarginsF margins = chart()->margins();
+    const double legendWidth = chartWidth - margins.left() - margins.right();
+    const int nameWidth =
+        static_cast<int>(legendWidth / entries) - 2 * metrics.height() - metrics.averageCharWidth();
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<LegendEntry>& entry = legendEntries_[static_cast<std::size_t>(i)];
+        if (!entry)
+            continue;
+        // The figures go under the name, which is shortened, never they.
+        const QString name =
+            elidedLines(entry->name, legend.font(), nameWidth, 1, false).lines.join(QString());
+        for (QLegendMarker* marker : legend.markers(seriesAt(i)))
+            marker->setLabel(chartText(name) + QStringLiteral("<br>") + chartText(entry->figures));
+    }
 }
 
 void TfrmGraphTrajectory::closeEvent(QCloseEvent* event) {
@@ -420,14 +459,16 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
         if (!ticked[i])
             continue;
         const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
-        QLineSeries* series = seriesAt(i);
-        series->setName(chartText(comparedSeriesTitle(load)));
-        // In the legend the figures go under the name, so that three loads fit beside
-        // each other whole at the window's size.
-        for (QLegendMarker* marker : chart()->legend()->markers(series))
-            marker->setLabel(chartText(comparedLoadName(load)) + QStringLiteral("<br>") +
-                             chartText(comparedLoadFigures(load)));
+        seriesAt(i)->setName(chartText(comparedSeriesTitle(load)));
     }
+    for (int i = 0; i < 3; ++i) {
+        const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
+        legendEntries_[static_cast<std::size_t>(i)] =
+            ticked[static_cast<std::size_t>(i)]
+                ? std::optional(LegendEntry{comparedLoadName(load), comparedLoadFigures(load)})
+                : std::nullopt;
+    }
+    labelLegend(ui->Chart1->width());
     for (int i = 0; i < 3; ++i) {
         if (!ticked[i])
             continue;

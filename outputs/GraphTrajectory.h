@@ -29,6 +29,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmGraphTrajectory;
@@ -122,8 +123,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A compared load's legend entry, kept whole: the legend shortens the name to the
+    // chart's width each time that changes.
+    struct LegendEntry {
+        QString name;
+        QString figures;
+    };
     // The chart view is Chart1.
     const std::unique_ptr<Ui::TfrmGraphTrajectory> ui;
 
@@ -139,9 +147,11 @@ private:
     void plotComparedLoads(bool all);
     void rescaleAxes();
     void saveChartBitmap(const QString& path);
+    void labelLegend(int chartWidth);
 
     QCategoryAxis* axisLeft_ = nullptr;
     QCategoryAxis* axisBottom_ = nullptr;
     std::function<ComparedLoads()> comparedLoads_;
     QString plotFailure_;
+    std::array<std::optional<LegendEntry>, 3> legendEntries_;
 };

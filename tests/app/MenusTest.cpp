@@ -93,22 +93,24 @@ TEST_F(Menus, ReportGraphAndComparisonOpenBesideTheMainWindow) {
     EXPECT_TRUE(main.isVisible());
 }
 
-TEST_F(Menus, HelpOpensThePageBesideTheProgramAndTheUpdatesPageOnTheWeb) {
+TEST_F(Menus, HelpOpensItsPagesBesideTheProgram) {
     control<QAction>(main, "mnuContents")->trigger();
+    main.sGetPathToHelpFile.clear();
     control<QAction>(main, "mnuLatestVersion")->trigger();
     ASSERT_EQ(fake.openedPages.size(), 2);
     EXPECT_EQ(fake.openedPages[0], folder.path(QStringLiteral("main.htm")));
+    EXPECT_EQ(fake.openedPages[1], folder.path(QStringLiteral("latest_version.htm")));
     EXPECT_EQ(main.sGetPathToHelpFile, folder.path());
-    EXPECT_TRUE(fake.openedPages[1].startsWith(QLatin1String("https://")));
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 // Every page that the main window and its dialogs open is one of the help pages.
 TEST_F(Menus, ThePagesOpenedExistAmongTheHelpPages) {
     control<QAction>(main, "mnuContents")->trigger();
+    control<QAction>(main, "mnuLatestVersion")->trigger();
     atmosphere.Label4Click();
     atmosphere.lblNeedHelpClick();
-    ASSERT_EQ(fake.openedPages.size(), 3);
+    ASSERT_EQ(fake.openedPages.size(), 4);
     for (const QString& page : fake.openedPages) {
         const QString name = QFileInfo(page).fileName();
         EXPECT_TRUE(

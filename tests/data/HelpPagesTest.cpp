@@ -32,7 +32,8 @@ const char* const kPagesTheWindowsOpen[] = {"main.htm",
                                             "optimise_load.htm",
                                             "clickszero.htm",
                                             "gun_recoil.htm",
-                                            "sight_in_trg.htm"};
+                                            "sight_in_trg.htm",
+                                            "latest_version.htm"};
 
 QString readUtf8(const QString& path, bool* valid) {
     QFile f(path);
@@ -77,6 +78,20 @@ TEST_P(HelpPage, IsAUtf8PageWithTitleStyleAndNoBrokenLinks) {
         const auto closed = text.count(QStringLiteral("</%1>").arg(tag));
         EXPECT_EQ(opened, closed) << "<" << tag << ">";
     }
+}
+
+// The build writes the program's own version into the page about updates, so that
+// the page in the data folder and the About box name the same one.
+TEST(HelpPages, TheUpdatesPageInTheDataFolderNamesTheProgramsVersion) {
+    bool valid = false;
+    const QString text =
+        readUtf8(QStringLiteral(QUARN_DATA_DIR) + QStringLiteral("/latest_version.htm"), &valid);
+    ASSERT_TRUE(valid) << "missing or not UTF-8";
+    EXPECT_TRUE(text.contains(QStringLiteral("version <b class=\"version\">") +
+                              QStringLiteral(QUARN_VERSION) + QStringLiteral("</b>")));
+    EXPECT_FALSE(text.contains(QLatin1Char('@'))) << "a marker left unfilled";
+    for (const char* command : {"<code>./run.sh</code>", "<code>./test.sh</code>"})
+        EXPECT_TRUE(text.contains(QLatin1String(command))) << command;
 }
 
 std::vector<std::string> helpPages() {
