@@ -456,17 +456,13 @@ void TfrmGraphTrajectory::plotComparedLoads(bool all) {
     // Every ticked load is named before any is flown, so that a load the plot cannot
     // read leaves no entry naming an earlier load of its slot.
     for (int i = 0; i < 3; ++i) {
+        std::optional<LegendEntry>& entry = legendEntries_[static_cast<std::size_t>(i)];
+        entry.reset();
         if (!ticked[i])
             continue;
         const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
         seriesAt(i)->setName(chartText(comparedSeriesTitle(load)));
-    }
-    for (int i = 0; i < 3; ++i) {
-        const ComparedLoad& load = compared.loads[static_cast<std::size_t>(i)];
-        legendEntries_[static_cast<std::size_t>(i)] =
-            ticked[static_cast<std::size_t>(i)]
-                ? std::optional(LegendEntry{comparedLoadName(load), comparedLoadFigures(load)})
-                : std::nullopt;
+        entry = LegendEntry{comparedLoadName(load), comparedLoadFigures(load)};
     }
     labelLegend(ui->Chart1->width());
     for (int i = 0; i < 3; ++i) {
