@@ -275,8 +275,12 @@ void TfrmBallisticReport::GenerateReport() {
     // that closing and reopening the window would show. Before anything changes: a
     // main window that cannot be read leaves the grid and the page as they were.
     const MainShotInputs shot = captureMainShot();
-    const ReportPageTexts pageTexts = capturePageTexts();
     ShotStore& st = store();
+    // The placeholder goes into the store before the page's texts are taken from it,
+    // so the first page of a run reads as every later one does.
+    if (bSections[OptimumSection] && st.sOptimumSights.isEmpty())
+        st.sOptimumSights = QStringLiteral("None Calculated");
+    const ReportPageTexts pageTexts = capturePageTexts();
     QString failure;
     {
         BusyCursor busy;
@@ -295,8 +299,6 @@ void TfrmBallisticReport::GenerateReport() {
                               : QStringLiteral("(Metres)");
         sSetScaleBallReport = scaleRule(dReportScale);
         setGridHeaders();
-        if (bSections[OptimumSection] && st.sOptimumSights.isEmpty())
-            st.sOptimumSights = QStringLiteral("None Calculated");
 
         const ReportRun run = runReport(
             {RangeI, NoRow, st.sReportDriftUnit, st.sReportZeroAdjUnit, usableClickValue()});

@@ -6,9 +6,11 @@
 #include "Database.h"
 #include "MainWindow.h"
 #include "ModalScript.h"
+#include "OptimizeLoad.h"
 #include "QtUi.h"
 #include "ShotStore.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -414,6 +416,54 @@ TEST_F(ReportWindowTest, ThePageOfAFixedLoadMatchesItsGoldenCopy) {
     EXPECT_EQ(written, golden) << written.toStdString();
     // The store keeps the optimiser's placeholder until the optimiser writes a sentence.
     EXPECT_EQ(store().sOptimumSights, QStringLiteral("None Calculated"));
+}
+
+// The first generation of a new report window, before the optimiser has run: its saved
+// page, the page the Print Preview item writes and PRINT PREVIEW's all read "None
+// Calculated", byte for byte as the page of the window closed and opened again. The
+// first page after the optimiser has run carries its sentences.
+TEST_F(ReportWindowTest, TheFirstPageOfARunReadsAsTheReopenedOne) {
+    ASSERT_TRUE(store().sOptimumSights.isEmpty());
+    const QString noneCalculated =
+        QStringLiteral("<table align=center width=550><tr><td><H3>OPTIMUM SETTINGS:</H3> None "
+                       "Calculated <td></tr></table>");
+    const QString preview = folder.path(QStringLiteral("brprintpreview.htm"));
+    // As text, so that a difference shows as one.
+    const auto save = [&](const char* name) {
+        fake.saveFileNames = {folder.documentsPath(QLatin1String(name))};
+        report.mnuSaveToFileClick();
+        return readFile(folder.documentsPath(QLatin1String(name))).toStdString();
+    };
+    const auto previewPage = [&] { return readFile(preview).toStdString(); };
+
+    showReport();
+    EXPECT_TRUE(report.memoSaveReport.contains(noneCalculated))
+        << report.memoSaveReport.join('\n').toStdString();
+    const std::string first = save("first.html");
+    EXPECT_NE(first.find(noneCalculated.toStdString()), std::string::npos);
+    report.mnuPrintReportClick();
+    EXPECT_EQ(previewPage(), first);
+
+    report.close();
+    showReport();
+    EXPECT_EQ(save("reopened.html"), first);
+    report.btnPrintPreviewClick();
+    EXPECT_EQ(previewPage(), first);
+
+    TfrmOptimizeLoad& optimiser = *windowRegistry().frmOptimizeLoad;
+    optimiser.show();
+    control<QAbstractButton>(optimiser, "cmdFindOptimimumSettings")->click();
+    optimiser.hide();
+    ASSERT_TRUE(store().sOptimumSights.startsWith(QStringLiteral("Target/Vital Zone: ")))
+        << fake.messages.join('|').toStdString();
+    report.close();
+    showReport();
+    const std::string optimised = save("optimised.html");
+    const QString sentences = QStringLiteral("<H3>OPTIMUM SETTINGS:</H3> ") +
+                              store().sOptimumSights + QLatin1Char(' ') + store().sOptimumPBR +
+                              QStringLiteral("<td>");
+    EXPECT_NE(optimised.find(sentences.toStdString()), std::string::npos) << optimised;
+    EXPECT_EQ(optimised.find("None Calculated"), std::string::npos);
 }
 
 TEST_F(ReportWindowTest, SavedPagesAreUtf8WithAByteOrderMarkAndLineFeeds) {
