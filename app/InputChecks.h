@@ -21,6 +21,13 @@ inline constexpr std::int32_t kMinShotRange = 1;
 inline constexpr std::int32_t kMaxShotRange = 2500;
 inline constexpr std::int32_t kMaxFiringAngle = 90;
 
+// The refusals of those checks, written from the limits above so that what a message
+// states is what its check applies: "Enter Target Range between 1 and 2500 Yards" for
+// `what` = "Target Range" and the range unit's name (the comparison's has none), and
+// "Enter Firing Angle between -90 and 90 degrees".
+QString shotRangeRefusal(const QString& what, const QString& unitName = {});
+QString firingAngleRefusal();
+
 // The muzzle velocities a load, a comparison slot and the calculators accept (ft/s).
 inline constexpr std::int32_t kMinMuzzleVelocity = 300;
 inline constexpr std::int32_t kMaxMuzzleVelocity = 4500;

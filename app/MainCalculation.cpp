@@ -40,7 +40,7 @@ bool TfrmMainWindow::validateRanges() {
 bool TfrmMainWindow::checkTargetRange() {
     if (wholeNumberWithin(ui->txtTargetRange->text(), kMinShotRange, kMaxShotRange))
         return true;
-    rejectInput(QStringLiteral("Enter Target Range between 1 and 2500 ") + store().sRangeUnitName,
+    rejectInput(shotRangeRefusal(QStringLiteral("Target Range"), store().sRangeUnitName),
                 ui->txtTargetRange);
     return false;
 }
@@ -48,7 +48,7 @@ bool TfrmMainWindow::checkTargetRange() {
 bool TfrmMainWindow::checkZeroRange() {
     if (wholeNumberWithin(ui->txtZeroRange->text(), kMinShotRange, kMaxShotRange))
         return true;
-    rejectInput(QStringLiteral("Enter Zero Range between 1 and 2500 ") + store().sRangeUnitName,
+    rejectInput(shotRangeRefusal(QStringLiteral("Zero Range"), store().sRangeUnitName),
                 ui->txtZeroRange);
     return false;
 }
@@ -56,7 +56,7 @@ bool TfrmMainWindow::checkZeroRange() {
 bool TfrmMainWindow::checkFiringAngle() {
     if (wholeNumberWithin(ui->txtFiringAngle->text(), -kMaxFiringAngle, kMaxFiringAngle))
         return true;
-    rejectInput(QStringLiteral("Enter Firing Angle between 0 and 90 degrees"), ui->txtFiringAngle);
+    rejectInput(firingAngleRefusal(), ui->txtFiringAngle);
     return false;
 }
 

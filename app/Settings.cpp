@@ -34,17 +34,27 @@ constexpr SpeedUnit kSpeedUnits[] = {
 struct CloseCheck {
     QLineEdit* Ui::TfrmSettings::*edit;
     std::int32_t low;
-    const char* message;
+    const char* what;
+    const char* unit;
 };
 
 // The closing check in its order. A default target range of 0 passes here (not
-// under APPLY); the yards message names 1000 although 1500 is accepted.
+// under APPLY).
 constexpr CloseCheck kCloseChecks[] = {
-    {&Ui::TfrmSettings::txtTargetRangeYards, 0, "Enter Target Range between 0 and 1000 yards"},
-    {&Ui::TfrmSettings::txtTargetRangeMetres, 0, "Enter Target Range between 0 and 1500 metres"},
-    {&Ui::TfrmSettings::txtZeroRangeYards, 1, "Enter Zero Range between 1 and 1500 yards"},
-    {&Ui::TfrmSettings::txtZeroRangeMetres, 1, "Enter Zero Range between 1 and 1500 metres"},
+    {&Ui::TfrmSettings::txtTargetRangeYards, 0, "Target Range", "yards"},
+    {&Ui::TfrmSettings::txtTargetRangeMetres, 0, "Target Range", "metres"},
+    {&Ui::TfrmSettings::txtZeroRangeYards, 1, "Zero Range", "yards"},
+    {&Ui::TfrmSettings::txtZeroRangeMetres, 1, "Zero Range", "metres"},
 };
+
+// "Enter Target Range between 1 and 1500", with the unit when it is given: the refusal
+// names the limits its check applies.
+QString rangeRefusal(const char* what, std::int32_t low, const char* unit = nullptr) {
+    const QString refusal =
+        QStringLiteral("Enter %1 between %2 and %3")
+            .arg(QLatin1String(what), QString::number(low), QString::number(kMaxDefaultRange));
+    return unit ? refusal + QLatin1Char(' ') + QLatin1String(unit) : refusal;
+}
 
 } // namespace
 
@@ -102,13 +112,13 @@ void TfrmSettings::FormShow() {
 bool TfrmSettings::rangesPass() {
     for (QLineEdit* edit : {ui->txtTargetRangeYards, ui->txtTargetRangeMetres}) {
         if (!wholeNumberWithin(edit->text(), 1, kMaxDefaultRange)) {
-            uiService().showMessage(QStringLiteral("Enter Target Range between 1 and 1500"));
+            uiService().showMessage(rangeRefusal("Target Range", 1));
             return false;
         }
     }
     for (QLineEdit* edit : {ui->txtZeroRangeYards, ui->txtZeroRangeMetres}) {
         if (!wholeNumberWithin(edit->text(), 1, kMaxDefaultRange)) {
-            uiService().showMessage(QStringLiteral("Enter Zero Range between 1 and 1500"));
+            uiService().showMessage(rangeRefusal("Zero Range", 1));
             return false;
         }
     }
@@ -145,7 +155,7 @@ bool TfrmSettings::FormCloseQuery() {
     for (const CloseCheck& check : kCloseChecks) {
         QLineEdit* edit = (*ui).*check.edit;
         if (!wholeNumberWithin(edit->text(), check.low, kMaxDefaultRange)) {
-            uiService().showMessage(QString::fromLatin1(check.message));
+            uiService().showMessage(rangeRefusal(check.what, check.low, check.unit));
             edit->setFocus();
             return false;
         }

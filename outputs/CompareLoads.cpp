@@ -292,7 +292,8 @@ bool TfrmCompareLoads::CheckUserInput() {
         bGetOutOfHere = true;
         return false;
     };
-    const QString rangeMessage = QStringLiteral("Enter Target Range between 1 and 2500");
+    // Both ranges are refused with the target range's message.
+    const QString rangeMessage = shotRangeRefusal(QStringLiteral("Target Range"));
     if (!wholeNumberWithin(ui->txtTargetRange->text(), kMinShotRange, kMaxShotRange))
         return fail(rangeMessage, ui->txtTargetRange);
     if (!wholeNumberWithin(ui->txtZeroRange->text(), kMinShotRange, kMaxShotRange))

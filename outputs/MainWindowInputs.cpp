@@ -22,8 +22,7 @@ std::int32_t checkedWholeNumber(const QString& text, std::int32_t low, std::int3
 std::int32_t captureFiringAngle() {
     return checkedWholeNumber(
         windowRegistry().frmMainWindow->fieldText(TfrmMainWindow::Field::FiringAngle),
-        -kMaxFiringAngle, kMaxFiringAngle,
-        QStringLiteral("Enter Firing Angle between 0 and 90 degrees"));
+        -kMaxFiringAngle, kMaxFiringAngle, firingAngleRefusal());
 }
 
 Atmosphere captureAir() {
@@ -45,9 +44,9 @@ LoadInputs captureMainLoad() {
     load.muzzleVelocity = textnum::toInt(main.fieldText(F::MuzzleVelocity));
     load.ballisticCoefficient = D(textnum::toFloat(main.fieldText(F::BallisticCoefficient)));
     // The zero range divides the elevation at the zero: 0 must never reach the engine.
-    load.zeroRange = checkedWholeNumber(main.fieldText(F::ZeroRange), kMinShotRange, kMaxShotRange,
-                                        QStringLiteral("Enter Zero Range between 1 and 2500 ") +
-                                            store().sRangeUnitName);
+    load.zeroRange =
+        checkedWholeNumber(main.fieldText(F::ZeroRange), kMinShotRange, kMaxShotRange,
+                           shotRangeRefusal(QStringLiteral("Zero Range"), store().sRangeUnitName));
     load.bulletWeight = textnum::toInt(main.fieldText(F::BulletWeight));
     load.sightHeight = D(textnum::toFloat(main.fieldText(F::SightHeight)));
     return load;

@@ -150,7 +150,7 @@ TEST_P(Validation, RejectsWithMessageFocusAndDisabledMenus) {
 
 constexpr const char* kTargetMessage = "Enter Target Range between 1 and 2500 Yards";
 constexpr const char* kZeroMessage = "Enter Zero Range between 1 and 2500 Yards";
-constexpr const char* kAngleMessage = "Enter Firing Angle between 0 and 90 degrees";
+constexpr const char* kAngleMessage = "Enter Firing Angle between -90 and 90 degrees";
 
 INSTANTIATE_TEST_SUITE_P(Limits, Validation,
                          ::testing::Values(ValidationCase{"txtTargetRange", "2500", nullptr},

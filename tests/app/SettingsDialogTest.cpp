@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kAngleMessage = QStringLiteral("Enter Firing Angle between 0 and 90 degrees");
+const QString kAngleMessage = QStringLiteral("Enter Firing Angle between -90 and 90 degrees");
 
 class SettingsDialog : public AppFixture {
 protected:
@@ -149,7 +149,7 @@ TEST_P(SettingsClose, ChecksTheRangesWithItsOwnMessages) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, SettingsClose,
     ::testing::Values(
-        CloseCase{"txtTargetRangeYards", "1501", "Enter Target Range between 0 and 1000 yards"},
+        CloseCase{"txtTargetRangeYards", "1501", "Enter Target Range between 0 and 1500 yards"},
         CloseCase{"txtTargetRangeYards", "1500", nullptr},
         CloseCase{"txtTargetRangeYards", "0", nullptr},
         CloseCase{"txtTargetRangeMetres", "-1", "Enter Target Range between 0 and 1500 metres"},

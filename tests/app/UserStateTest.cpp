@@ -223,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"txtTargetRange", "1", nullptr}, CloseCase{"txtTargetRange", "2500", nullptr},
         CloseCase{"txtZeroRange", "0", "Enter Zero Range between 1 and 2500 Yards"},
         CloseCase{"txtZeroRange", "2500", nullptr},
-        CloseCase{"txtFiringAngle", "91", "Enter Firing Angle between 0 and 90 degrees"},
-        CloseCase{"txtFiringAngle", "-91", "Enter Firing Angle between 0 and 90 degrees"},
-        CloseCase{"txtFiringAngle", "", "Enter Firing Angle between 0 and 90 degrees"},
+        CloseCase{"txtFiringAngle", "91", "Enter Firing Angle between -90 and 90 degrees"},
+        CloseCase{"txtFiringAngle", "-91", "Enter Firing Angle between -90 and 90 degrees"},
+        CloseCase{"txtFiringAngle", "", "Enter Firing Angle between -90 and 90 degrees"},
         CloseCase{"txtFiringAngle", "-90", nullptr}, CloseCase{"txtFiringAngle", "90", nullptr}));
 
 // A column table that raises at the save (a wrong name) loses the row's update, but
@@ -262,7 +262,7 @@ TEST_F(ClosingCheck, EveryFailingFieldIsReportedAndTheLastKeepsTheFocus) {
     EXPECT_FALSE(main.isHidden()); // still open
     EXPECT_EQ(fake.messages,
               (QStringList{QStringLiteral("Enter Zero Range between 1 and 2500 Yards"),
-                           QStringLiteral("Enter Firing Angle between 0 and 90 "
+                           QStringLiteral("Enter Firing Angle between -90 and 90 "
                                           "degrees")}));
     EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(main, "txtFiringAngle"));
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("settings.dat"))));

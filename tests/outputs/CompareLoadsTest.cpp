@@ -481,7 +481,7 @@ TEST_F(CompareFixture, ClosingSavesTheTicksAndPutsTheMainWindowsResultsBack) {
     setMain("txtFiringAngle", QStringLiteral("91"));
     showCompare();
     compare.close();
-    EXPECT_EQ(fake.messages, QStringList{"Enter Firing Angle between 0 and 90 degrees"});
+    EXPECT_EQ(fake.messages, QStringList{"Enter Firing Angle between -90 and 90 degrees"});
 }
 
 // ---- the graph of the compared loads ----
