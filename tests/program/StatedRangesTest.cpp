@@ -37,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -49,11 +51,27 @@ void click(QWidget& window, const char* button) {
     control<QAbstractButton>(window, button)->click();
 }
 
+// A line edit's text, or a spin box's value.
 void type(QWidget& window, const char* field, const QString& text) {
-    control<QLineEdit>(window, field)->setText(text);
+    if (auto* spin = window.findChild<QSpinBox*>(QLatin1String(field)))
+        spin->setValue(text.toInt());
+    else
+        control<QLineEdit>(window, field)->setText(text);
 }
 
 // ---- where a value is entered: the field's window, made ready for its check ----
+
+// Field names and texts that pass their checks.
+using Ready = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Shows `window`, gives each field of `ready` its passing text, then types `value` into
+// `field`: the field's own check is the one that decides.
+void enter(QWidget& window, Ready ready, const char* field, const QString& value) {
+    window.show();
+    for (const auto& [name, text] : ready)
+        type(window, name, QLatin1String(text));
+    type(window, field, value);
+}
 
 void inMain(const char* field, const QString& value) {
     type(*windows().frmMainWindow, field, value);
@@ -64,39 +82,29 @@ void inAtmosphere(const char* field, const QString& value) {
 }
 
 void inSettings(const char* field, const QString& value) {
-    TfrmSettings& settings = *windows().frmSettings;
-    settings.show();
-    type(settings, field, value);
+    enter(*windows().frmSettings, {}, field, value);
 }
 
 void inGunEditor(const char* field, const QString& value) {
-    TfrmAddEditGun& editor = *windows().frmAddEditGun;
-    editor.show();
-    type(editor, "txtGMM", QStringLiteral("Example Bolt Rifle"));
-    type(editor, "txtGC", QStringLiteral("308 Winchester"));
-    type(editor, "txtGW", QStringLiteral("8"));
-    type(editor, "txtSH", QStringLiteral("1.5"));
-    type(editor, field, value);
+    enter(*windows().frmAddEditGun,
+          {{"txtGMM", "Example Bolt Rifle"}, {"txtGC", "308"}, {"txtGW", "8"}, {"txtSH", "1.5"}},
+          field, value);
 }
 
 void inLoadEditor(const char* field, const QString& value) {
-    TfrmAddEditLoad& editor = *windows().frmAddEditLoad;
-    editor.show();
-    type(editor, "txtLD", QStringLiteral("168gr Match"));
-    type(editor, "txtMNF", QStringLiteral("Example"));
-    type(editor, "txtBS", QStringLiteral("HPBT"));
-    type(editor, "txtBW", QStringLiteral("168"));
-    type(editor, "txtMV", QStringLiteral("2650"));
-    type(editor, "txtBC", QStringLiteral("0.462"));
-    type(editor, field, value);
+    enter(*windows().frmAddEditLoad,
+          {{"txtLD", "168gr Match"},
+           {"txtMNF", "Example"},
+           {"txtBS", "HPBT"},
+           {"txtBW", "168"},
+           {"txtMV", "2650"},
+           {"txtBC", "0.462"}},
+          field, value);
 }
 
 void inComparison(const char* field, const QString& value) {
-    TfrmCompareLoads& compare = *windows().frmCompareLoads;
-    compare.show();
-    type(compare, "txtTargetRange", QStringLiteral("300"));
-    type(compare, "txtZeroRange", QStringLiteral("100"));
-    type(compare, field, value);
+    enter(*windows().frmCompareLoads, {{"txtTargetRange", "300"}, {"txtZeroRange", "100"}}, field,
+          value);
 }
 
 void inOptimiser(const char* field, const QString& value) {
@@ -107,43 +115,32 @@ void inOptimiser(const char* field, const QString& value) {
 }
 
 void inBCWindow(const char* field, const QString& value) {
-    TfrmBCCalculations& window = *windows().frmBCCalculations;
-    window.show();
-    type(window, "txtBCtoConvert", QStringLiteral("0.462"));
-    type(window, field, value);
+    enter(*windows().frmBCCalculations, {{"txtBCtoConvert", "0.462"}}, field, value);
 }
 
 void inMVWindow(const char* field, const QString& value) {
     TfrmMVCalculations& window = *windows().frmMVCalculations;
-    window.show();
-    type(window, "txtInstrumentalVelocity", QStringLiteral("2650"));
-    type(window, "txtBallisticCoefficient", QStringLiteral("0.462"));
-    type(window, "txtChronoScreenSpacing", QStringLiteral("0.3"));
-    type(window, "txtDistToChrono", QStringLiteral("10"));
+    enter(window,
+          {{"txtInstrumentalVelocity", "2650"},
+           {"txtBallisticCoefficient", "0.462"},
+           {"txtChronoScreenSpacing", "0.3"},
+           {"txtDistToChrono", "10"}},
+          field, value);
     click(window, "rdFeet");
-    type(window, field, value);
 }
 
 void inRecoil(const char* field, const QString& value) {
-    TfrmGunRecoil& window = *windows().frmGunRecoil;
-    window.show();
-    type(window, "txtGunWeight", QStringLiteral("8"));
-    type(window, "txtBulletWeight", QStringLiteral("168"));
-    type(window, "txtMuzzleVelocity", QStringLiteral("2650"));
-    type(window, "txtPowderCharge", QStringLiteral("44.5"));
-    type(window, field, value);
+    enter(*windows().frmGunRecoil,
+          {{"txtGunWeight", "8"},
+           {"txtBulletWeight", "168"},
+           {"txtMuzzleVelocity", "2650"},
+           {"txtPowderCharge", "44.5"}},
+          field, value);
 }
 
 void inClicks(const char* field, const QString& value) {
-    TfrmClicksZero& window = *windows().frmClicksZero;
-    window.show();
-    type(window, "nmbElevation", QStringLiteral("2.3"));
-    type(window, "nmbWindage", QStringLiteral("1.5"));
-    control<QSpinBox>(window, "txtDistTarget")->setValue(100);
-    if (auto* spin = window.findChild<QSpinBox*>(QLatin1String(field)))
-        spin->setValue(value.toInt());
-    else
-        type(window, field, value);
+    enter(*windows().frmClicksZero,
+          {{"nmbElevation", "2.3"}, {"nmbWindage", "1.5"}, {"txtDistTarget", "100"}}, field, value);
 }
 
 // An engine input, placed in the store beside a plain load and the standard air.
