@@ -29,23 +29,25 @@ struct ConditionCheck {
     bool decimal;
     double low;
     double high;
-    const char* message;
+    // The refusal: "Enter " + what + " between " + low + " and " + high + the unit.
+    const char* what;
+    const char* unit;
 };
 
 // The order of the checks: the first failing input is the one reported.
 constexpr ConditionCheck kChecks[] = {
-    {&Ui::TfrmAtmosphere::txtAltitude, TfrmAtmosphere::Field::Altitude, false, 0, 25000,
-     "Enter Altitude between 0 and 25000 feet"},
+    {&Ui::TfrmAtmosphere::txtAltitude, TfrmAtmosphere::Field::Altitude, false, 0, 25000, "Altitude",
+     "feet"},
     {&Ui::TfrmAtmosphere::txtTemperature, TfrmAtmosphere::Field::Temperature, false, 0, 150,
-     "Enter Temperature between 0 and 150 degrees fahrenheit"},
+     "Temperature", "degrees fahrenheit"},
     {&Ui::TfrmAtmosphere::txtwindspeed, TfrmAtmosphere::Field::WindSpeed, false, 0, 63,
-     "Enter Wind speed between 0 and 63 Mph"},
-    {&Ui::TfrmAtmosphere::txtHumidity, TfrmAtmosphere::Field::Humidity, false, 0, 100,
-     "Enter Humidity between 0 and 100"},
-    {&Ui::TfrmAtmosphere::txtpressure, TfrmAtmosphere::Field::Pressure, true, 10, 36,
-     "Enter pressure between 10 and 36 In Hg"},
+     "Wind speed", "Mph"},
+    {&Ui::TfrmAtmosphere::txtHumidity, TfrmAtmosphere::Field::Humidity, false, 0, 100, "Humidity",
+     ""},
+    {&Ui::TfrmAtmosphere::txtpressure, TfrmAtmosphere::Field::Pressure, true, 10, 36, "pressure",
+     "In Hg"},
     {&Ui::TfrmAtmosphere::txtWindDirection, TfrmAtmosphere::Field::WindDirection, false, 0, 359,
-     "Enter Wind Direction in Degrees between 0 and 359"},
+     "Wind Direction in Degrees", ""},
 };
 
 // Every field has its row.
@@ -66,7 +68,8 @@ bool passes(const ConditionCheck& check, Ui::TfrmAtmosphere& form) {
         ok = value >= check.low && value <= check.high;
     }
     if (!ok) {
-        uiService().showMessage(QString::fromLatin1(check.message));
+        uiService().showMessage(rangeRefusal(QLatin1String(check.what), check.low, check.high,
+                                             QLatin1String(check.unit)));
         edit->setFocus();
     }
     return ok;

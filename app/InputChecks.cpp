@@ -1,6 +1,7 @@
 #include "InputChecks.h"
 
 #include "Errors.h"
+#include "Number.h"
 #include "TextNumber.h"
 
 bool wholeNumberWithin(const QString& text, std::int32_t low, std::int32_t high) {
@@ -10,16 +11,19 @@ bool wholeNumberWithin(const QString& text, std::int32_t low, std::int32_t high)
     return value >= low && value <= high;
 }
 
+QString rangeRefusal(const QString& what, double low, double high, const QString& unit) {
+    const QString refusal = QStringLiteral("Enter %1 between %2 and %3")
+                                .arg(what, textnum::toText(D(low)), textnum::toText(D(high)));
+    return unit.isEmpty() ? refusal : refusal + QLatin1Char(' ') + unit;
+}
+
 QString shotRangeRefusal(const QString& what, const QString& unitName) {
-    const QString refusal =
-        QStringLiteral("Enter %1 between %2 and %3")
-            .arg(what, QString::number(kMinShotRange), QString::number(kMaxShotRange));
-    return unitName.isEmpty() ? refusal : refusal + QLatin1Char(' ') + unitName;
+    return rangeRefusal(what, kMinShotRange, kMaxShotRange, unitName);
 }
 
 QString firingAngleRefusal() {
-    return QStringLiteral("Enter Firing Angle between %1 and %2 degrees")
-        .arg(QString::number(-kMaxFiringAngle), QString::number(kMaxFiringAngle));
+    return rangeRefusal(QStringLiteral("Firing Angle"), -kMaxFiringAngle, kMaxFiringAngle,
+                        QStringLiteral("degrees"));
 }
 
 bool wholeNumberAccepted(const QString& text, std::int32_t low, std::int32_t high) {

@@ -21,8 +21,14 @@ inline constexpr std::int32_t kMinShotRange = 1;
 inline constexpr std::int32_t kMaxShotRange = 2500;
 inline constexpr std::int32_t kMaxFiringAngle = 90;
 
-// The refusals of those checks, written from the limits above so that what a message
-// states is what its check applies: "Enter Target Range between 1 and 2500 Yards" for
+// The refusal of a range check, written from the limits the check applies so that the
+// two cannot differ: "Enter " + what + " between " + low + " and " + high, then a blank
+// and the unit when there is one. The limits are written as the user types numbers
+// (the locale's decimal point, no grouping): "Enter Powder charge between 0.1 and 2000
+// grains".
+QString rangeRefusal(const QString& what, double low, double high, const QString& unit = {});
+
+// The refusals of the shot's checks: "Enter Target Range between 1 and 2500 Yards" for
 // `what` = "Target Range" and the range unit's name (the comparison's has none), and
 // "Enter Firing Angle between -90 and 90 degrees".
 QString shotRangeRefusal(const QString& what, const QString& unitName = {});

@@ -47,13 +47,9 @@ constexpr CloseCheck kCloseChecks[] = {
     {&Ui::TfrmSettings::txtZeroRangeMetres, 1, "Zero Range", "metres"},
 };
 
-// "Enter Target Range between 1 and 1500", with the unit when it is given: the refusal
-// names the limits its check applies.
-QString rangeRefusal(const char* what, std::int32_t low, const char* unit = nullptr) {
-    const QString refusal =
-        QStringLiteral("Enter %1 between %2 and %3")
-            .arg(QLatin1String(what), QString::number(low), QString::number(kMaxDefaultRange));
-    return unit ? refusal + QLatin1Char(' ') + QLatin1String(unit) : refusal;
+// "Enter Target Range between 1 and 1500", and the same with the unit on closing.
+QString defaultRangeRefusal(const char* what, std::int32_t low, const char* unit = "") {
+    return rangeRefusal(QLatin1String(what), low, kMaxDefaultRange, QLatin1String(unit));
 }
 
 } // namespace
@@ -112,13 +108,13 @@ void TfrmSettings::FormShow() {
 bool TfrmSettings::rangesPass() {
     for (QLineEdit* edit : {ui->txtTargetRangeYards, ui->txtTargetRangeMetres}) {
         if (!wholeNumberWithin(edit->text(), 1, kMaxDefaultRange)) {
-            uiService().showMessage(rangeRefusal("Target Range", 1));
+            uiService().showMessage(defaultRangeRefusal("Target Range", 1));
             return false;
         }
     }
     for (QLineEdit* edit : {ui->txtZeroRangeYards, ui->txtZeroRangeMetres}) {
         if (!wholeNumberWithin(edit->text(), 1, kMaxDefaultRange)) {
-            uiService().showMessage(rangeRefusal("Zero Range", 1));
+            uiService().showMessage(defaultRangeRefusal("Zero Range", 1));
             return false;
         }
     }
@@ -155,7 +151,7 @@ bool TfrmSettings::FormCloseQuery() {
     for (const CloseCheck& check : kCloseChecks) {
         QLineEdit* edit = (*ui).*check.edit;
         if (!wholeNumberWithin(edit->text(), check.low, kMaxDefaultRange)) {
-            uiService().showMessage(rangeRefusal(check.what, check.low, check.unit));
+            uiService().showMessage(defaultRangeRefusal(check.what, check.low, check.unit));
             edit->setFocus();
             return false;
         }

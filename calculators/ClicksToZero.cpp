@@ -3,6 +3,7 @@
 #include "CalculatorResult.h"
 #include "ScopeClicks.h"
 
+#include "InputChecks.h"
 #include "MainWindow.h"
 #include "SightCorrections.h"
 #include "WindowRegistry.h"
@@ -122,10 +123,9 @@ void TfrmClicksZero::btnCalcClicksClick() {
     for (const Offset& offset : {Offset{elevation, ui->nmbElevation, "Elevation"},
                                  Offset{windage, ui->nmbWindage, "Windage"}}) {
         if (offset.value < -kMaxOffset || offset.value > kMaxOffset) {
-            uiService().showMessage(QStringLiteral("Enter %1 amount between %2 and %3 inches")
-                                        .arg(QLatin1String(offset.name),
-                                             textnum::toText(D(-kMaxOffset)),
-                                             textnum::toText(D(kMaxOffset))));
+            uiService().showMessage(
+                rangeRefusal(QLatin1String(offset.name) + QStringLiteral(" amount"), -kMaxOffset,
+                             kMaxOffset, QStringLiteral("inches")));
             offset.field->setFocus();
             return;
         }

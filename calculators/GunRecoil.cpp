@@ -101,10 +101,9 @@ void TfrmGunRecoil::cmdCalculateRecoilClick() {
         return;
     }
     if (outside(gunWeight, kGunWeight.low, kGunWeight.high)) {
-        rejectField(
-            ui->txtGunWeight,
-            QStringLiteral("Enter Rifle/Pistol weight between %1 and %2 lbs")
-                .arg(textnum::toText(D(kGunWeight.low)), textnum::toText(D(kGunWeight.high))));
+        rejectField(ui->txtGunWeight,
+                    rangeRefusal(QStringLiteral("Rifle/Pistol weight"), kGunWeight.low,
+                                 kGunWeight.high, QStringLiteral("lbs")));
         return;
     }
     const std::int32_t bulletWeight = whole(ui->txtBulletWeight->text());
@@ -115,15 +114,15 @@ void TfrmGunRecoil::cmdCalculateRecoilClick() {
     if (outside(bulletWeight, TfrmAddEditLoad::kMinBulletWeight,
                 TfrmAddEditLoad::kMaxBulletWeight)) {
         rejectField(ui->txtBulletWeight,
-                    QStringLiteral("Enter Bullet Weight between %1 and %2 grains")
-                        .arg(textnum::toText(I(TfrmAddEditLoad::kMinBulletWeight)),
-                             textnum::toText(I(TfrmAddEditLoad::kMaxBulletWeight))));
+                    rangeRefusal(QStringLiteral("Bullet Weight"), TfrmAddEditLoad::kMinBulletWeight,
+                                 TfrmAddEditLoad::kMaxBulletWeight, QStringLiteral("grains")));
         return;
     }
     const std::int32_t velocity = whole(ui->txtMuzzleVelocity->text());
     if (velocity < kMinMuzzleVelocity || velocity > kMaxMuzzleVelocity) {
         rejectField(ui->txtMuzzleVelocity,
-                    QStringLiteral("Enter Muzzle Velocity between 300 and 4500 fps"));
+                    rangeRefusal(QStringLiteral("Muzzle Velocity"), kMinMuzzleVelocity,
+                                 kMaxMuzzleVelocity, QStringLiteral("fps")));
         return;
     }
     const QString chargeText = ui->txtPowderCharge->text();
@@ -134,9 +133,8 @@ void TfrmGunRecoil::cmdCalculateRecoilClick() {
     }
     if (outside(charge, kPowderCharge.low, kPowderCharge.high)) {
         rejectField(ui->txtPowderCharge,
-                    QStringLiteral("Enter Powder charge between %1 and %2 grains")
-                        .arg(textnum::toText(D(kPowderCharge.low)),
-                             textnum::toText(D(kPowderCharge.high))));
+                    rangeRefusal(QStringLiteral("Powder charge"), kPowderCharge.low,
+                                 kPowderCharge.high, QStringLiteral("grains")));
         return;
     }
 

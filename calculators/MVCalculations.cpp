@@ -58,8 +58,8 @@ const RangePair& rangePair(const QString& item) {
 // message, takes the focus and leaves nothing to compute. A text that is no number
 // raises the platform's conversion message instead.
 std::optional<ChronoReading> checkedReading(Ui::TfrmMVCalculations& form) {
-    auto refuse = [](QLineEdit* field, const char* message) {
-        uiService().showMessage(QString::fromLatin1(message));
+    auto refuse = [](QLineEdit* field, const QString& message) {
+        uiService().showMessage(message);
         field->setFocus();
         return std::optional<ChronoReading>();
     };
@@ -72,21 +72,28 @@ std::optional<ChronoReading> checkedReading(Ui::TfrmMVCalculations& form) {
     reading.velocity = velocity.isEmpty() ? 0 : textnum::toInt(velocity);
     if (reading.velocity < kVelocityBox.low || reading.velocity > kVelocityBox.high)
         return refuse(form.txtInstrumentalVelocity,
-                      "Enter Muzzle Velocity between 300 and 4500 fps");
+                      rangeRefusal(QStringLiteral("Muzzle Velocity"), kVelocityBox.low,
+                                   kVelocityBox.high, QStringLiteral("fps")));
     // Below the load's lowest coefficient the correction grows without bound (and
     // below 0 it turns negative): no velocity a load can have comes out.
     reading.coefficient = number(form.txtBallisticCoefficient);
     if (reading.coefficient < TfrmAddEditLoad::kMinBallisticCoefficient ||
         reading.coefficient > 9.999)
-        return refuse(form.txtBallisticCoefficient, "Enter valid Ballistic Coefficient!");
+        return refuse(form.txtBallisticCoefficient,
+                      QStringLiteral("Enter valid Ballistic Coefficient!"));
+    // This message keeps its point in every locale, as it always has: rangeRefusal()
+    // would write the locale's.
     reading.spacing = number(form.txtChronoScreenSpacing);
     if (reading.spacing < 0.1 || reading.spacing > 30)
         return refuse(form.txtChronoScreenSpacing,
-                      "Enter Chronograph Screen Spacing between 0.1 and 30 metres/yards/feet");
+                      QStringLiteral(
+                          "Enter Chronograph Screen Spacing between 0.1 and 30 metres/yards/feet"));
     reading.distance = number(form.txtDistToChrono);
-    if (reading.distance == 0 || reading.distance > 99)
+    // The box takes whole numbers up to its top: typed, only 0 lies outside its limits.
+    if (reading.distance == 0 || reading.distance > kDistanceBox.high)
         return refuse(form.txtDistToChrono,
-                      "Enter Distance to Chronograph between 1 and 99 metres/yards/feet");
+                      rangeRefusal(QStringLiteral("Distance to Chronograph"), kDistanceBox.low,
+                                   kDistanceBox.high, QStringLiteral("metres/yards/feet")));
 
     reading.unit = form.rdYards->isChecked()    ? ChronoUnit::Yards
                    : form.rdMetres->isChecked() ? ChronoUnit::Metres
