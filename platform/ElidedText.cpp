@@ -53,6 +53,22 @@ QString withoutTrailingBlanks(QString line) {
     return line;
 }
 
+// The lines of every paragraph, at their offsets in the whole text and without their
+// trailing blanks; stops once there are more than `maxLines`.
+std::vector<LaidLine> layParagraphs(const QStringList& paragraphs, const QFont& font, int width,
+                                    QTextOption::WrapMode mode, int maxLines) {
+    std::vector<LaidLine> lines;
+    int offset = 0;
+    for (const QString& paragraph : paragraphs) {
+        for (const LaidLine& line : layParagraph(paragraph, font, width, mode, maxLines))
+            lines.push_back({offset + line.start, withoutTrailingBlanks(line.text)});
+        offset += static_cast<int>(paragraph.size()) + 1;
+        if (static_cast<int>(lines.size()) > maxLines)
+            break;
+    }
+    return lines;
+}
+
 // The start of `text` that fits in `width`, ending in "…" where text is left out.
 // Only as many characters as could fit are measured, so that a huge text costs no
 // more than a short one.
@@ -93,23 +109,21 @@ ShownText elidedLines(const QString& text, const QFont& font, int width, int max
     // Laid out as the controls lay out a text they show whole.
     std::vector<LaidLine> lines;
     bool everyLineFits = true;
-    int offset = 0;
-    for (const QString& paragraph : paragraphs) {
-        if (wrap) {
-            for (const LaidLine& line :
-                 layParagraph(paragraph, font, width, QTextOption::WordWrap, maxLines)) {
-                const QString shown = withoutTrailingBlanks(line.text);
-                everyLineFits = everyLineFits && metrics.horizontalAdvance(shown) <= width;
-                lines.push_back({offset + line.start, shown});
-            }
-        } else {
+    if (wrap) {
+        lines = layParagraphs(paragraphs, font, width, QTextOption::WordWrap, maxLines);
+        everyLineFits = std::all_of(lines.begin(), lines.end(), [&](const LaidLine& line) {
+            return metrics.horizontalAdvance(line.text) <= width;
+        });
+    } else {
+        int offset = 0;
+        for (const QString& paragraph : paragraphs) {
             everyLineFits = everyLineFits && paragraph.size() <= charactersThatFit(width) &&
                             metrics.horizontalAdvance(paragraph) <= width;
             lines.push_back({offset, paragraph});
+            offset += static_cast<int>(paragraph.size()) + 1;
+            if (static_cast<int>(lines.size()) > maxLines)
+                break;
         }
-        offset += static_cast<int>(paragraph.size()) + 1;
-        if (static_cast<int>(lines.size()) > maxLines)
-            break;
     }
     if (everyLineFits && static_cast<int>(lines.size()) <= maxLines) {
         ShownText whole;
@@ -120,18 +134,9 @@ ShownText elidedLines(const QString& text, const QFont& font, int width, int max
 
     // Too long: a word wider than the line is broken inside, and the line where the
     // room ends takes the rest of the text, shortened.
-    if (wrap) {
-        lines.clear();
-        offset = 0;
-        for (const QString& paragraph : paragraphs) {
-            for (const LaidLine& line : layParagraph(
-                     paragraph, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere, maxLines))
-                lines.push_back({offset + line.start, withoutTrailingBlanks(line.text)});
-            offset += static_cast<int>(paragraph.size()) + 1;
-            if (static_cast<int>(lines.size()) > maxLines)
-                break;
-        }
-    }
+    if (wrap)
+        lines = layParagraphs(paragraphs, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                              maxLines);
     ShownText shown;
     shown.shortened = true;
     const bool more = static_cast<int>(lines.size()) > maxLines;
